@@ -1,0 +1,85 @@
+#include "app/PelorinApp.h"
+
+#include "app/CommandLine.h"
+#include "hotsync/HotSyncLibraries.h"
+#include "hotsync/NextSync.h"
+#include "registry/CommandText.h"
+#include "registry/FileAssociations.h"
+#include "registry/RegistryLayout.h"
+#include "registry/RegistryValue.h"
+#include "ui/InstallDlg.h"
+#include "ui/MakeDefaultDlg.h"
+
+#include <cstring>
+
+const MessageMap* CPelorinApp::GetMessageMap() const {
+    // The Help key's command, which the dialogs pass on to the application.
+    static constexpr MessageEntry entries[] = {
+        OnCommand<&CWinApp::OnHelp>(ID_HELP),
+    };
+    static const MessageMap map = MakeMessageMap(CWinApp::GetMessageMap(), entries);
+    return &map;
+}
+
+BOOL CPelorinApp::InitInstance() {
+    Enable3dControlsStatic();
+
+    if (std::strcmp(m_lpCmdLine, "/u") == 0) {
+        for (const layout::PalmFileType& type : layout::PalmFileTypes)
+            RestoreStandardInstaller(type.extension, type.progId);
+        NotifyShellOfAssociationChange();
+        return TRUE;
+    }
+
+    const std::string exePath = cmdline::ExePath(GetCommandLineA());
+    WriteApplicationEntry(exePath);
+    const DWORD dontAsk = reg::ReadNumber(HKEY_CURRENT_USER, layout::kSettingsKey, layout::kDontAskValue);
+    if (dontAsk == 0) OfferToBecomeDefault(exePath);
+
+    if (m_lpCmdLine[0] == '\0') {
+        // The count is asked again at every pass, as the user list may change.
+        for (int user = 0; user < HsUserCount(); ++user) PrepareNextSync(user);
+        LaunchStandardInstaller();
+        return TRUE;
+    }
+    if (std::strcmp(m_lpCmdLine, "/i") == 0) return TRUE;
+
+    RunInstallDialog();
+    return FALSE;
+}
+
+void CPelorinApp::WriteApplicationEntry(const std::string& exePath) const {
+    reg::WriteTexts(
+        HKEY_CLASSES_ROOT, layout::kAppShellKey,
+        {{layout::kDefaultValue, layout::kOpenVerb}, {layout::kFriendlyCacheValue, layout::kFriendlyName}});
+    reg::WriteText(HKEY_CLASSES_ROOT, layout::kAppOpenCommandKey, layout::kDefaultValue,
+                   cmdtext::OpenCommand(exePath));
+}
+
+void CPelorinApp::OfferToBecomeDefault(const std::string& exePath) const {
+    bool handlesAll = true;
+    for (const layout::PalmFileType& type : layout::PalmFileTypes) {
+        if (!IsDefaultHandler(type.extension, type.progId, exePath.c_str())) {
+            handlesAll = false;
+            break;
+        }
+    }
+    if (handlesAll) return;
+
+    CMakeDefaultDlg prompt(nullptr);
+    if (prompt.DoModal() != IDC_PROMPT_YES) return;
+    for (const layout::PalmFileType& type : layout::PalmFileTypes)
+        RegisterHandler(type.extension, type.progId, type.friendlyName, exePath.c_str());
+    NotifyShellOfAssociationChange();
+}
+
+void CPelorinApp::RunInstallDialog() {
+    CInstallDlg dialog(nullptr);
+    dialog.m_filePath = m_lpCmdLine;
+    // The dialog is the main window while it exists; its destructor and the
+    // end of its window both let go of that reference.
+    m_pMainWnd = &dialog;
+    const INT_PTR result = dialog.DoModal();
+    m_pMainWnd = nullptr;
+    if (result == IDC_SHOW_LIST) LaunchStandardInstaller();
+}

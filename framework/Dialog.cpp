@@ -1,0 +1,120 @@
+#include "framework/Dialog.h"
+
+#include "framework/WinApp.h"
+
+void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
+    if (control.m_hWnd == nullptr) control.m_hWnd = dx->Control(id);
+}
+
+void DDX_Check(CDataExchange* dx, int id, int& value) {
+    const HWND box = dx->Control(id);
+    if (dx->m_bSaveAndValidate) {
+        value = static_cast<int>(::SendMessageA(box, BM_GETCHECK, 0, 0));
+    } else {
+        const int state = value >= 0 && value <= 2 ? value : 0;
+        ::SendMessageA(box, BM_SETCHECK, static_cast<WPARAM>(state), 0);
+    }
+}
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParent(parent) {}
+
+CDialog::~CDialog() {
+    // The application must never keep pointing at a dialog that is gone.
+    CWinApp* app = AfxGetApp();
+    if (app != nullptr && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
+}
+
+const MessageMap* CDialog::GetMessageMap() const {
+    static constexpr MessageEntry entries[] = {
+        OnCommand<&CDialog::OnOK>(IDOK),
+        OnCommand<&CDialog::OnCancel>(IDCANCEL),
+    };
+    static const MessageMap map = MakeMessageMap(CCmdTarget::GetMessageMap(), entries);
+    return &map;
+}
+
+INT_PTR CDialog::DoModal() {
+    CWinApp* app = AfxGetApp();
+    HINSTANCE instance = app != nullptr ? app->m_hInstance : ::GetModuleHandleA(nullptr);
+    HWND parent = m_pParent != nullptr ? m_pParent->m_hWnd : nullptr;
+    return ::DialogBoxParamA(instance, MAKEINTRESOURCEA(m_templateId), parent, &CDialog::DialogProc,
+                             reinterpret_cast<LPARAM>(this));
+}
+
+BOOL CDialog::UpdateData(BOOL saveAndValidate) {
+    CDataExchange dx(this, saveAndValidate != FALSE);
+    DoDataExchange(&dx);
+    return TRUE;
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    UpdateData(TRUE);
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::CenterInWorkArea() const {
+    RECT work{};
+    RECT window{};
+    if (!::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0) || !::GetWindowRect(m_hWnd, &window)) return;
+    const int width = window.right - window.left;
+    const int height = window.bottom - window.top;
+    const int x = work.left + (work.right - work.left - width) / 2;
+    const int y = work.top + (work.bottom - work.top - height) / 2;
+    ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* dialog = reinterpret_cast<CDialog*>(lParam);
+        ::SetWindowLongPtrA(hwnd, DWLP_USER, lParam);
+        dialog->m_hWnd = hwnd;
+        const BOOL setFocus = dialog->OnInitDialog();
+        if (dialog->m_pParent == nullptr) dialog->CenterInWorkArea();
+        return setFocus;
+    }
+    auto* dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrA(hwnd, DWLP_USER));
+    if (dialog == nullptr) return FALSE;
+    if (message == WM_NCDESTROY) {
+        dialog->m_hWnd = nullptr;
+        ::SetWindowLongPtrA(hwnd, DWLP_USER, 0);
+        // The framework forgets a main window that is gone.
+        CWinApp* app = AfxGetApp();
+        if (app != nullptr && app->m_pMainWnd == dialog) app->m_pMainWnd = nullptr;
+        return FALSE;
+    }
+    return dialog->HandleMessage(message, wParam, lParam);
+}
+
+INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Handlers may send messages of their own; each level keeps its own flag.
+    const bool outerPassToDefault = m_passToDefault;
+    m_passToDefault = false;
+    LRESULT result = 0;
+    bool handled = Dispatch(message, wParam, lParam, &result);
+    if (!handled && message == WM_COMMAND && HIWORD(wParam) == 0) {
+        // Commands the dialog does not answer go on to the application.
+        CWinApp* app = AfxGetApp();
+        handled = app != nullptr && app->OnCmdMsg(LOWORD(wParam));
+    } else if (!handled && message == WM_HELP) {
+        // The Help key reaches the application's help command.
+        CWinApp* app = AfxGetApp();
+        handled = app != nullptr && app->OnCmdMsg(ID_HELP);
+    }
+    const bool passToDefault = m_passToDefault;
+    m_passToDefault = outerPassToDefault;
+    if (!handled || passToDefault) return FALSE;
+
+    // A few messages return their result directly from a dialog procedure.
+    if (message == WM_QUERYDRAGICON) return static_cast<INT_PTR>(result);
+    ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, result);
+    return TRUE;
+}

@@ -1,0 +1,47 @@
+// The application object: one per process, constructed before the program
+// starts; the framework's entry point calls its InitInstance once and ends the
+// process when the run is over.
+#pragma once
+
+#include "framework/Wnd.h"
+
+#include <string>
+
+// The command that the Help key sends through the dialogs to the application.
+inline constexpr UINT ID_HELP = 0xE146;
+
+class CWinApp : public CCmdTarget {
+public:
+    CWinApp();
+    ~CWinApp() override;
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    virtual BOOL InitInstance() { return FALSE; }
+    virtual int ExitInstance() { return 0; }
+    // The message loop after a successful start; ends at once without a main window.
+    virtual int Run();
+
+    // The framework's entry: stores the tail, runs InitInstance, and returns the exit status.
+    int RunApplication(HINSTANCE instance, const char* commandLine);
+
+    // The standard help: asks the help engine for the main window's topic.
+    void OnHelp();
+
+    HINSTANCE m_hInstance = nullptr;
+    char* m_lpCmdLine = nullptr;    // the command line after the program's name
+    CWnd* m_pMainWnd = nullptr;     // the application's main window, while one exists
+    std::string m_pszHelpFilePath;  // the program's path with ".hlp" in place of ".exe"
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+
+private:
+    std::string m_commandTail;  // storage behind m_lpCmdLine
+};
+
+// The one application object, or nullptr before it is constructed.
+CWinApp* AfxGetApp();
+
+// Switches on the system's three-dimensional look for the process's dialogs.
+BOOL Enable3dControlsStatic();

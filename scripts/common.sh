@@ -1,0 +1,34 @@
+# Shared by the project's scripts: the build and the Wine prefix they run in.
+root_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="${PELORIN_BUILD_DIR:-$root_dir/build}"
+
+export WINEDEBUG="${WINEDEBUG:--all}"
+# No Mono or Gecko installer prompts when a prefix is made.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+
+build_windows() {
+    cmake -S "$root_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+        -DCMAKE_TOOLCHAIN_FILE="$root_dir/cmake/toolchain-mingw-i686.cmake" >/dev/null
+    cmake --build "$build_dir" -j "$(nproc)"
+}
+
+stop_wine() { WINEPREFIX="$1" wineserver -k 2>/dev/null || true; }
+
+# A new prefix: no registry state left from an earlier run.
+fresh_wine_prefix() {
+    local prefix="$1"
+    stop_wine "$prefix"
+    rm -rf "$prefix"
+    export WINEPREFIX="$prefix"
+    wineboot -i </dev/null >/dev/null 2>&1
+    # Without a window manager Wine waits about 2 s whenever a window hides.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+    wineserver -w
+    # One server for the whole run, started apart from our streams: a server
+    # started by a test would hold the test runner's output pipe open.
+    wineserver -p </dev/null >/dev/null 2>&1
+    trap 'stop_wine "$WINEPREFIX"' EXIT
+}
+
+# Runs a command on a virtual display of its own.
+run_on_virtual_display() { xvfb-run -a -s "-screen 0 1024x768x24" "$@"; }

@@ -1,0 +1,161 @@
+#include "standins/Store.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+namespace standin {
+
+namespace {
+
+const char kStoreVariable[] = "PELORIN_STANDIN_STORE";
+const char kStoreFile[] = "sync-store.ini";
+const char kCallLog[] = "calls.log";
+
+int ToInt(const std::string& text) {
+    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+void FillUnterminated(const std::string& text, char* buffer, int capacity) {
+    for (int i = 0; i < capacity; ++i) buffer[i] = text.empty() ? '#' : text[i % text.size()];
+}
+
+}  // namespace
+
+std::string ModuleFile() {
+    // The module that holds this function: the stand-in DLL, not the program that loaded it.
+    HMODULE module = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCSTR>(&ModuleFile), &module);
+    char name[MAX_PATH] = {};
+    DWORD length = GetModuleFileNameA(module, name, MAX_PATH);
+    return std::string(name, length < MAX_PATH ? length : 0);
+}
+
+std::string FolderOf(const std::string& file) {
+    size_t slash = file.find_last_of("\\/");
+    return slash == std::string::npos ? std::string(".") : file.substr(0, slash);
+}
+
+std::string FileNameOf(const std::string& path) {
+    size_t slash = path.find_last_of("\\/:");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty() || folder.back() == '\\' || folder.back() == '/') return folder + name;
+    return folder + "\\" + name;
+}
+
+bool MakeFolders(const std::string& folder) {
+    // Each parent in turn; those that exist already (and "C:") just fail to be made.
+    for (size_t slash = folder.find_first_of("\\/", 1); slash != std::string::npos;
+         slash = folder.find_first_of("\\/", slash + 1))
+        CreateDirectoryA(folder.substr(0, slash).c_str(), nullptr);
+    CreateDirectoryA(folder.c_str(), nullptr);
+    DWORD attributes = GetFileAttributesA(folder.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool AppendLine(const std::string& file, const std::string& line) {
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    out << line << "\r\n";
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+std::string StoreFolder() {
+    char folder[MAX_PATH] = {};
+    DWORD length = GetEnvironmentVariableA(kStoreVariable, folder, MAX_PATH);
+    if (length > 0 && length < MAX_PATH) return std::string(folder, length);
+    return FolderOf(ModuleFile());
+}
+
+DWORD ConduitNumber(const char* text) {
+    DWORD number = 0;
+    for (int i = 0; i < 4; ++i) {
+        unsigned char byte = (text != nullptr && *text != '\0') ? static_cast<unsigned char>(*text++) : 0;
+        number = (number << 8) | byte;
+    }
+    return number;
+}
+
+Store::Store() : folder_(StoreFolder()), ini_(JoinPath(folder_, kStoreFile)) {}
+
+int Store::Count(const char* section) const {
+    return ToInt(ini_.Get(section, "Count").value_or("0"));
+}
+
+std::optional<std::string> Store::Item(const char* section, int index) const {
+    if (index < 0 || index >= Count(section)) return std::nullopt;
+    return ini_.Get(section, std::to_string(index));
+}
+
+bool Store::Fails(const char* key) const {
+    return ToInt(ini_.Get("Fail", key).value_or("0")) != 0;
+}
+
+bool Store::FailsAt(const char* key, int index) const {
+    std::string list = ini_.Get("Fail", key).value_or("");
+    for (size_t start = 0; start <= list.size();) {
+        size_t comma = list.find(',', start);
+        if (comma == std::string::npos) comma = list.size();
+        std::string entry = list.substr(start, comma - start);
+        if (entry.find_first_of("0123456789") != std::string::npos && ToInt(entry) == index) return true;
+        start = comma + 1;
+    }
+    return false;
+}
+
+int Store::UserIndex(const char* name) const {
+    if (name == nullptr) return -1;
+    for (int i = 0; i < Count("Users"); ++i)
+        if (Item("Users", i) == std::string(name)) return i;
+    return -1;
+}
+
+Fields& Fields::Number(const char* key, long long value) {
+    line_ += std::string(" ") + key + "=" + std::to_string(value);
+    return *this;
+}
+
+Fields& Fields::Pointee(const char* key, const int* value) {
+    return value != nullptr ? Number(key, *value) : Word(key, "null");
+}
+
+Fields& Fields::Text(const char* key, const char* text) {
+    return text != nullptr ? Text(key, std::string(text)) : Word(key, "null");
+}
+
+Fields& Fields::Text(const char* key, const std::string& text) {
+    line_ += std::string(" ") + key + "=\"" + text + "\"";
+    return *this;
+}
+
+Fields& Fields::Word(const char* key, const char* word) {
+    line_ += std::string(" ") + key + "=" + word;
+    return *this;
+}
+
+int Call::End(int result) const {
+    MakeFolders(store.Folder());
+    AppendLine(JoinPath(store.Folder(), kCallLog), library_ + (" " + std::to_string(ordinal_)) + args.Line() +
+                                                       " -> " + std::to_string(result) + out.Line());
+    return result;
+}
+
+bool WriteText(const std::string& text, char* buffer, const int* capacity, bool unterminated, Fields& out,
+               const char* key) {
+    if (buffer == nullptr || capacity == nullptr || *capacity <= 0) return false;
+    if (unterminated) {
+        FillUnterminated(text, buffer, *capacity);
+        out.Text(key, std::string(buffer, *capacity)).Word("terminator", "no");
+        return true;
+    }
+    if (text.size() >= static_cast<size_t>(*capacity)) return false;
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    out.Text(key, text);
+    return true;
+}
+
+}  // namespace standin

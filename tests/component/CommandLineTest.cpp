@@ -1,0 +1,72 @@
+// How the program reads its own command line: the tail after its name, and its own path.
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool NoLeadBytes(unsigned char) {
+    return false;
+}
+// As in a double-byte code page whose lead bytes are 0x81..0xFE.
+bool DoubleByteLeads(unsigned char byte) {
+    return byte >= 0x81 && byte <= 0xFE;
+}
+
+struct TailCase {
+    const char* line;
+    const char* tail;
+};
+
+class CommandTail : public testing::TestWithParam<TailCase> {};
+
+TEST_P(CommandTail, IsTheLineAfterTheNameAndItsBlanks) {
+    EXPECT_STREQ(cmdline::Tail(GetParam().line, NoLeadBytes), GetParam().tail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CommandTail,
+    testing::Values(TailCase{"\"C:\\Program Files\\Pelorin.exe\" C:\\a b.prc", "C:\\a b.prc"},
+                    TailCase{"\"C:\\P\\Pelorin.exe\"/u", "/u"}, TailCase{"C:\\P\\Pelorin.exe /i", "/i"},
+                    TailCase{"C:\\P\\Pelorin.exe \t  /i", "/i"}, TailCase{"C:\\P\\Pelorin.exe", ""},
+                    TailCase{"C:\\P\\Pelorin.exe   ", ""}, TailCase{"\"C:\\P\\Pelorin.exe\"", ""},
+                    // An unquoted path with a space: the rest of it starts the tail.
+                    TailCase{"C:\\Program Files\\Pelorin.exe", "Files\\Pelorin.exe"},
+                    // An unclosed quote: the name takes the whole line.
+                    TailCase{"\"C:\\P\\Pelorin.exe /u", ""},
+                    // Trailing blanks and quotes of the tail stay.
+                    TailCase{"P.exe \"C:\\a b.prc\"  ", "\"C:\\a b.prc\"  "},
+                    TailCase{"P.exe\x01\x1f x", "x"}, TailCase{"", ""}));
+
+TEST(CommandTail, KeepsATrailByteThatLooksLikeAQuoteInsideTheName) {
+    // 0x82 0x22: one double-byte character whose second byte is the quote's code.
+    const char line[] = "\"C:\\\x82\"dir\\P.exe\" file.prc";
+    EXPECT_STREQ(cmdline::Tail(line, DoubleByteLeads), "file.prc");
+    EXPECT_STREQ(cmdline::Tail(line, NoLeadBytes), "dir\\P.exe\" file.prc");
+}
+
+struct ExePathCase {
+    const char* line;
+    const char* exePath;
+};
+
+class ExePath : public testing::TestWithParam<ExePathCase> {};
+
+TEST_P(ExePath, IsCutFromTheCommandLine) {
+    EXPECT_EQ(cmdline::ExePath(GetParam().line), GetParam().exePath);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ExePath,
+    testing::Values(ExePathCase{"\"C:\\Program Files\\Pelorin.exe\" C:\\a.prc",
+                                "C:\\Program Files\\Pelorin.exe"},
+                    ExePathCase{"\"C:\\Program Files\\Pelorin.exe\"", "C:\\Program Files\\Pelorin.exe"},
+                    ExePathCase{"C:\\Palm\\Pelorin.exe /i", "C:\\Palm\\Pelorin.exe"},
+                    // Unquoted: the path ends at its first space, even inside the folder name.
+                    ExePathCase{"C:\\Program Files\\Pelorin.exe", "C:\\Program"},
+                    // Only a space ends it, not a tab.
+                    ExePathCase{"C:\\Palm\\Pelorin.exe\t/i", "C:\\Palm\\Pelorin.exe\t/i"},
+                    ExePathCase{"\"C:\\Palm\\Pelorin.exe /u", "C:\\Palm\\Pelorin.exe /u"},
+                    ExePathCase{"\"\" x", ""}, ExePathCase{"", ""}));
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "tests/e2e/E2eSupport.h"
+
+namespace e2e {
+
+void ClearProgramKeys() {
+    const char* userKeys[] = {
+        "Software\\Pelorin",
+        "Software\\BackupBuddy",
+        "Software\\U.S. Robotics",
+        "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.pdb",
+        "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.pqa",
+        "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.prc",
+    };
+    const char* classKeys[] = {
+        "Applications\\Pelorin.exe",
+        "Applications\\Instapp.exe",
+        "InstallBuddy.Document",
+        ".pdb",
+        ".pqa",
+        ".prc",
+        "pdbFile",
+        "pqaFile",
+        "prcFile",
+    };
+    for (const char* key : userKeys) testreg::DeleteTree(HKEY_CURRENT_USER, key);
+    for (const char* key : classKeys) testreg::DeleteTree(HKEY_CLASSES_ROOT, key);
+}
+
+InstallerCopy::InstallerCopy(const std::string& label)
+    : folder(teststore::MakeScratchFolder(label)), exe(folder + "\\InstApp.exe") {
+    CopyFileA((driver::BinFolder() + "\\InstApp.exe").c_str(), exe.c_str(), FALSE);
+}
+
+std::vector<std::string> InstallerCopy::Starts(std::size_t count) const {
+    std::vector<std::string> starts;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        starts = teststore::ReadLines(folder + "\\InstApp-started.log");
+        if (starts.size() >= count) break;
+        Sleep(50);
+    }
+    return starts;
+}
+
+long EndToEnd::RunPelorin(const std::string& tail) {
+    std::string commandLine = "\"" + driver::PelorinExe() + "\"";
+    if (!tail.empty()) commandLine += " " + tail;
+    return driver::Run(commandLine);
+}
+
+}  // namespace e2e

@@ -1,0 +1,40 @@
+// What the end-to-end tests share: a clean registry state for each test in
+// this prefix, and a copy of the stand-in installer in a folder of its own.
+#pragma once
+
+#include "tests/support/Driver.h"
+#include "tests/support/ScratchRegistry.h"
+#include "tests/support/StandinStore.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace e2e {
+
+// Removes every key the program reads or writes, before and after each test.
+void ClearProgramKeys();
+
+// InstApp.exe copied into a new folder (its name holding `label`); it notes
+// each start in InstApp-started.log there.
+struct InstallerCopy {
+    explicit InstallerCopy(const std::string& label);
+    std::string folder;
+    std::string exe;
+    // The starts noted so far, once there are at least `count` or after a few seconds: the
+    // installer runs on after Pelorin has ended.
+    std::vector<std::string> Starts(std::size_t count = 1) const;
+};
+
+class EndToEnd : public testing::Test {
+protected:
+    EndToEnd() { ClearProgramKeys(); }
+    ~EndToEnd() override { ClearProgramKeys(); }
+
+    // Runs Pelorin.exe with the given tail and waits for its exit status.
+    long RunPelorin(const std::string& tail);
+
+    teststore::StandinStore store;
+};
+
+}  // namespace e2e

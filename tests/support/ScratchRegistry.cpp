@@ -1,0 +1,148 @@
+#include "tests/support/ScratchRegistry.h"
+
+#include <sddl.h>
+
+#include <cstdio>
+#include <ostream>
+
+namespace testreg {
+
+namespace {
+
+HKEY CreateRealKey(HKEY root, const std::string& path) {
+    HKEY key = nullptr;
+    RegCreateKeyExA(root, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    return key;
+}
+
+}  // namespace
+
+ScratchRegistry::ScratchRegistry() {
+    static int serial = 0;
+    char name[96];
+    std::snprintf(name, sizeof(name), "Software\\PelorinTests\\%lu-%d", GetCurrentProcessId(), ++serial);
+    path_ = name;
+    user_ = CreateRealKey(HKEY_CURRENT_USER, path_ + "\\user");
+    classes_ = CreateRealKey(HKEY_CURRENT_USER, path_ + "\\classes");
+    RegOverridePredefKey(HKEY_CURRENT_USER, user_);
+    RegOverridePredefKey(HKEY_CLASSES_ROOT, classes_);
+}
+
+ScratchRegistry::~ScratchRegistry() {
+    RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
+    RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
+    RegCloseKey(classes_);
+    RegCloseKey(user_);
+    DeleteTree(HKEY_CURRENT_USER, path_);
+}
+
+void SetRaw(HKEY root, const std::string& path, const char* name, DWORD type, const void* data, DWORD size) {
+    HKEY key = CreateRealKey(root, path);
+    RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size);
+    RegCloseKey(key);
+}
+
+void SetText(HKEY root, const std::string& path, const char* name, const std::string& text) {
+    SetRaw(root, path, name, REG_SZ, text.c_str(), static_cast<DWORD>(text.size() + 1));
+}
+
+void SetNumber(HKEY root, const std::string& path, const char* name, DWORD number) {
+    SetRaw(root, path, name, REG_DWORD, &number, sizeof(number));
+}
+
+RawValue GetRaw(HKEY root, const std::string& path, const char* name) {
+    RawValue value;
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return value;
+    DWORD size = 0;
+    if (RegQueryValueExA(key, name, nullptr, &value.type, nullptr, &size) == ERROR_SUCCESS) {
+        value.bytes.resize(size);
+        if (RegQueryValueExA(key, name, nullptr, &value.type, value.bytes.data(), &size) == ERROR_SUCCESS) {
+            value.exists = true;
+            value.bytes.resize(size);
+        }
+    }
+    RegCloseKey(key);
+    return value;
+}
+
+RawValue TextValue(const std::string& text) {
+    RawValue value{true, REG_SZ, std::vector<BYTE>(text.begin(), text.end())};
+    value.bytes.push_back(0);
+    return value;
+}
+
+RawValue NumberValue(DWORD number) {
+    const auto* bytes = reinterpret_cast<const BYTE*>(&number);
+    return RawValue{true, REG_DWORD, std::vector<BYTE>(bytes, bytes + sizeof(number))};
+}
+
+bool KeyExists(HKEY root, const std::string& path) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+    RegCloseKey(key);
+    return true;
+}
+
+std::vector<std::string> ValueNames(HKEY root, const std::string& path) {
+    std::vector<std::string> names;
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return names;
+    for (DWORD index = 0;; ++index) {
+        char name[512];
+        DWORD length = sizeof(name);
+        if (RegEnumValueA(key, index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            break;
+        names.emplace_back(name, length);
+    }
+    RegCloseKey(key);
+    return names;
+}
+
+namespace {
+
+// Replaces a key's access list with the one an SDDL text gives.
+void SetAccess(HKEY root, const std::string& path, const char* sddl) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(root, path.c_str(), 0, WRITE_DAC, &key) != ERROR_SUCCESS) return;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (ConvertStringSecurityDescriptorToSecurityDescriptorA(sddl, SDDL_REVISION_1, &descriptor, nullptr)) {
+        RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor);
+        LocalFree(descriptor);
+    }
+    RegCloseKey(key);
+}
+
+}  // namespace
+
+void DeleteTree(HKEY root, const std::string& path) {
+    // A key left read-only by a test first gets full access back.
+    SetAccess(root, path, "D:(A;OICI;KA;;;WD)");
+    RegDeleteTreeA(root, path.c_str());
+    RegDeleteKeyA(root, path.c_str());
+}
+
+void MakeReadOnly(HKEY root, const std::string& path) {
+    RegCloseKey(CreateRealKey(root, path));
+    // Protected, so nothing inherited from the parent grants more.
+    SetAccess(root, path, "D:P(A;;KR;;;WD)");
+}
+
+void PrintTo(const RawValue& value, std::ostream* os) {
+    if (!value.exists) {
+        *os << "(no value)";
+        return;
+    }
+    *os << "type " << value.type << ", " << value.bytes.size() << " bytes:";
+    char hex[4];
+    for (BYTE b : value.bytes) {
+        std::snprintf(hex, sizeof(hex), " %02x", b);
+        *os << hex;
+    }
+}
+
+bool operator==(const RawValue& a, const RawValue& b) {
+    return a.exists == b.exists && (!a.exists || (a.type == b.type && a.bytes == b.bytes));
+}
+
+}  // namespace testreg

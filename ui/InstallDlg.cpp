@@ -1,0 +1,124 @@
+#include "ui/InstallDlg.h"
+
+#include "framework/WinApp.h"
+#include "hotsync/HotSyncLibraries.h"
+#include "hotsync/NextSync.h"
+#include "registry/RegistryLayout.h"
+#include "registry/RegistryValue.h"
+#include "res/ProductInfo.h"
+#include "ui/FilePathText.h"
+
+#include <shellapi.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr char kAllUsers[] = "All";
+// Shown for a user whose name the library cannot give, so later positions still match.
+constexpr char kUnnamedUser[] = "(unnamed user)";
+constexpr int kListNameBufferSize = 256;
+
+}  // namespace
+
+CInstallDlg::CInstallDlg(CWnd* parent)
+    : CDialog(IDD_INSTALL, parent),
+      m_hIcon(::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME))) {}
+
+const MessageMap* CInstallDlg::GetMessageMap() const {
+    static constexpr MessageEntry entries[] = {
+        OnMessage<&CInstallDlg::OnPaint>(WM_PAINT),
+        OnMessage<&CInstallDlg::OnQueryDragIcon>(WM_QUERYDRAGICON),
+        OnCommand<&CInstallDlg::OnInstall>(IDC_INSTALL),
+        OnCommand<&CInstallDlg::OnShowList>(IDC_SHOW_LIST),
+        OnCommand<&CInstallDlg::OnWebLink>(IDC_WEB_LINK),
+        OnMessage<&CInstallDlg::OnSysCommand>(WM_SYSCOMMAND),
+    };
+    static const MessageMap map = MakeMessageMap(CDialog::GetMessageMap(), entries);
+    return &map;
+}
+
+void CInstallDlg::DoDataExchange(CDataExchange* dx) {
+    DDX_Control(dx, IDC_USER_COMBO, m_userCombo);
+}
+
+BOOL CInstallDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+
+    const int userCount = HsUserCount();
+    m_userCombo.AddString(kAllUsers);
+    const std::string lastUser =
+        reg::ReadText(HKEY_CURRENT_USER, layout::kSettingsKey, layout::kLastUserValue);
+
+    int selection = 0;
+    for (int user = 0; user < userCount; ++user) {
+        char name[kListNameBufferSize] = {};
+        FetchUserName(user, name, sizeof(name), sizeof(name) - 1);
+        if (pathtext::IsLastUser(lastUser.c_str(), name)) selection = user + 1;
+        m_userCombo.AddString(name[0] != '\0' ? name : kUnnamedUser);
+    }
+    m_userCombo.SetCurSel(selection);
+    return TRUE;
+}
+
+void CInstallDlg::DoInstall() {
+    const int selection = m_userCombo.GetCurSel();
+    m_filePath = pathtext::StripEnclosingQuotes(m_filePath);
+
+    if (selection - 1 < 0) {
+        for (int user = 0; user < HsUserCount(); ++user) InstallForUser(user);
+        std::strcpy(g_userName, kAllUsers);
+    } else {
+        InstallForUser(selection - 1);
+    }
+    reg::WriteText(HKEY_CURRENT_USER, layout::kSettingsKey, layout::kLastUserValue, g_userName);
+}
+
+void CInstallDlg::InstallForUser(int userIndex) {
+    if (FetchUserName(userIndex, g_userName, sizeof(g_userName), sizeof(g_userName)) != 0) {
+        HsQueueFileBegin(g_userName, m_filePath);
+        HsQueueFileFinish(g_userName, m_filePath);
+    }
+    PrepareNextSync(userIndex);
+}
+
+void CInstallDlg::OnInstall() {
+    DoInstall();
+    EndDialog(IDC_INSTALL);
+}
+
+void CInstallDlg::OnShowList() {
+    DoInstall();
+    EndDialog(IDC_SHOW_LIST);
+}
+
+void CInstallDlg::OnWebLink() {
+    ::ShellExecuteA(nullptr, "open", PELORIN_WEB_PAGE, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void CInstallDlg::OnPaint() {
+    if (!IsIconic()) {
+        Default();
+        return;
+    }
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    const int iconWidth = ::GetSystemMetrics(SM_CXICON);
+    const int iconHeight = ::GetSystemMetrics(SM_CYICON);
+    RECT client;
+    GetClientRect(&client);
+    const int x = (client.right - client.left - iconWidth + 1) / 2;
+    const int y = (client.bottom - client.top - iconHeight + 1) / 2;
+    dc.DrawIcon(x, y, m_hIcon);
+}
+
+HCURSOR CInstallDlg::OnQueryDragIcon() {
+    return static_cast<HCURSOR>(m_hIcon);
+}
+
+void CInstallDlg::OnSysCommand(UINT, LPARAM) {
+    Default();
+}

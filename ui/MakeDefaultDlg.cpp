@@ -1,0 +1,33 @@
+#include "ui/MakeDefaultDlg.h"
+
+#include "registry/RegistryLayout.h"
+#include "registry/RegistryValue.h"
+
+const MessageMap* CMakeDefaultDlg::GetMessageMap() const {
+    static constexpr MessageEntry entries[] = {
+        OnCommand<&CMakeDefaultDlg::OnNo>(IDC_PROMPT_NO),
+        OnCommand<&CMakeDefaultDlg::OnYes>(IDC_PROMPT_YES),
+    };
+    static const MessageMap map = MakeMessageMap(CDialog::GetMessageMap(), entries);
+    return &map;
+}
+
+void CMakeDefaultDlg::DoDataExchange(CDataExchange* dx) {
+    DDX_Check(dx, IDC_DONT_ASK, m_dontAsk);
+}
+
+void CMakeDefaultDlg::SaveDontAsk() {
+    UpdateData(TRUE);
+    if (m_dontAsk == 0) return;
+    reg::WriteNumber(HKEY_CURRENT_USER, layout::kSettingsKey, layout::kDontAskValue, 1);
+}
+
+void CMakeDefaultDlg::OnYes() {
+    SaveDontAsk();
+    EndDialog(IDC_PROMPT_YES);
+}
+
+void CMakeDefaultDlg::OnNo() {
+    SaveDontAsk();
+    EndDialog(IDC_PROMPT_NO);
+}

@@ -3,9 +3,24 @@
 namespace driver {
 
 Process::~Process() {
+    Close();
+}
+
+void Process::Close() {
     if (process_ == nullptr) return;
     if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) TerminateProcess(process_, 99);
     CloseHandle(process_);
+    process_ = nullptr;
+}
+
+Process& Process::operator=(Process&& other) noexcept {
+    if (this != &other) {
+        Close();
+        process_ = other.process_;
+        id_ = other.id_;
+        other.process_ = nullptr;
+    }
+    return *this;
 }
 
 long Process::Wait(DWORD timeoutMs) {

@@ -17,7 +17,7 @@ public:
         CloseHandle(info.hThread);
     }
     Process(Process&& other) noexcept : process_(other.process_), id_(other.id_) { other.process_ = nullptr; }
-    Process& operator=(Process&&) = delete;
+    Process& operator=(Process&& other) noexcept;
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();
@@ -28,6 +28,8 @@ public:
     long Wait(DWORD timeoutMs);
 
 private:
+    void Close();
+
     HANDLE process_ = nullptr;
     DWORD id_ = 0;
 };

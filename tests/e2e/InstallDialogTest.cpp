@@ -1,0 +1,237 @@
+// Opening a handheld file: the install dialog, driven from outside as a user would.
+#include "tests/e2e/E2eSupport.h"
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using testreg::GetRaw;
+
+constexpr char kCaption[] = "Pelorin 1.0.5";
+constexpr int kUserList = 1008;
+constexpr int kInstall = 1001;
+constexpr int kCancel = 2;
+constexpr int kShowList = 3;
+constexpr int kWebLink = 1014;
+
+class InstallDialog : public e2e::EndToEnd {
+protected:
+    InstallDialog() : folder(teststore::MakeScratchFolder("My Files")), file(folder + "\\Memo App.prc") {
+        std::ofstream(file) << "handheld application";
+        store.SetUsers({"Ada Lovelace", "Grace", "Linus"});
+        store.SetConduits({"MEMO"});
+        testreg::SetNumber(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk", 1);
+    }
+
+    // Starts Pelorin on a tail and waits for its dialog.
+    HWND Open(const std::string& tail) {
+        process = driver::Start("\"" + driver::PelorinExe() + "\" " + tail);
+        return process.started() ? driver::WaitForWindow(process.id(), kCaption) : nullptr;
+    }
+    HWND OpenFile() { return Open("\"" + file + "\""); }
+
+    std::optional<std::string> LastUser() const {
+        const testreg::RawValue value = GetRaw(HKEY_CURRENT_USER, "Software\\Pelorin", "LastUser");
+        if (!value.exists) return std::nullopt;
+        return std::string(value.bytes.begin(), value.bytes.end());
+    }
+
+    std::string folder;
+    std::string file;
+    driver::Process process;
+};
+
+TEST_F(InstallDialog, ListsAllThenTheUsersWithTheFocusOnTheList) {
+    const HWND dialog = OpenFile();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(driver::ComboItems(dialog, kUserList),
+              (std::vector<std::wstring>{L"All", L"Ada Lovelace", L"Grace", L"Linus"}));
+    EXPECT_EQ(driver::ComboSelection(dialog, kUserList), 0);
+    EXPECT_EQ(driver::FocusedControlId(dialog), kUserList);
+    driver::Click(dialog, kCancel);
+    EXPECT_EQ(process.Wait(20000), 0);
+}
+
+TEST_F(InstallDialog, KeepsAPlaceForAUserWhoseNameCannotBeFetched) {
+    store.SetFailure("UserName", "1");
+    const HWND dialog = OpenFile();
+    ASSERT_NE(dialog, nullptr);
+    const std::vector<std::wstring> items = driver::ComboItems(dialog, kUserList);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[1], L"Ada Lovelace");
+    EXPECT_NE(items[2], L"Ada Lovelace");
+    EXPECT_EQ(items[3], L"Linus");
+    driver::Click(dialog, kCancel);
+    process.Wait(20000);
+}
+
+TEST_F(InstallDialog, PreselectsTheLastUser) {
+    const struct {
+        const char* what;
+        std::vector<std::string> users;
+        std::optional<std::string> lastUser;  // none: no settings key at all
+        int selection;
+    } cases[] = {
+        {"a stored name", {"Ada Lovelace", "Grace", "Linus"}, "Grace", 2},
+        {"other letter case", {"Ada Lovelace", "Grace", "Linus"}, "grace", 0},
+        {"equal names: the last", {"Grace", "Ada", "Grace"}, "Grace", 3},
+        {"255 characters", {"Ada", std::string(255, 'g')}, std::string(255, 'g'), 0},
+        {"empty", {"Ada", ""}, "", 0},
+        {"no settings key", {"Ada", "Grace"}, std::nullopt, 0},
+        {"All", {"Ada", "Grace"}, "All", 0},
+    };
+    for (const auto& c : cases) {
+        e2e::ClearProgramKeys();
+        testreg::SetNumber(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk", 1);
+        if (c.lastUser) testreg::SetText(HKEY_CURRENT_USER, "Software\\Pelorin", "LastUser", *c.lastUser);
+        if (!c.lastUser) testreg::DeleteTree(HKEY_CURRENT_USER, "Software\\Pelorin");
+        store.SetUsers(c.users);
+        process = driver::Start("\"" + driver::PelorinExe() + "\" \"" + file + "\"");
+        if (!c.lastUser) {
+            // Without the settings key the prompt comes first.
+            const HWND prompt = driver::WaitForWindow(process.id(), "Make Default?");
+            ASSERT_NE(prompt, nullptr);
+            driver::Click(prompt, 1010);
+        }
+        const HWND dialog = driver::WaitForWindow(process.id(), kCaption);
+        ASSERT_NE(dialog, nullptr) << c.what;
+        EXPECT_EQ(driver::ComboSelection(dialog, kUserList), c.selection) << c.what;
+        driver::PressKey(dialog, VK_ESCAPE);
+        EXPECT_EQ(process.Wait(20000), 0) << c.what;
+    }
+}
+
+TEST_F(InstallDialog, InstallForOneUserQueuesAndReadiesOnlyThatUser) {
+    const HWND dialog = OpenFile();
+    ASSERT_NE(dialog, nullptr);
+    store.TakeCalls();  // the set-up's calls
+    driver::SelectComboItem(dialog, kUserList, 2);
+    driver::Click(dialog, kInstall);
+    EXPECT_EQ(process.Wait(20000), 0);
+
+    const Lines calls = store.TakeCalls();
+    ASSERT_GE(calls.size(), 4u);
+    EXPECT_EQ(calls[0], "INSTAIDE 102 index=1 capacity=256 -> 1 name=\"Grace\"");
+    EXPECT_EQ(calls[1], "INSTAIDE 106 user=\"Grace\" path=\"" + file + "\" -> 1");
+    EXPECT_EQ(calls[2].substr(0, calls[2].find(" -> ")), "INSTAIDE 103 user=\"Grace\" path=\"" + file + "\"");
+    EXPECT_EQ(calls[3], "INSTAIDE 102 index=1 capacity=256 -> 1 name=\"Grace\"");
+    EXPECT_EQ(store.QueuedFiles("Grace"), Lines{"Memo App.prc"});
+    EXPECT_EQ(store.QueuedFiles("Ada Lovelace"), Lines{});
+    EXPECT_EQ(store.Actions(), Lines{"1001.1296387407=3"});
+    EXPECT_EQ(LastUser(), std::string("Grace", 6));
+    EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, "Software\\BackupBuddy", "SkipOnNextHotSync"),
+              testreg::NumberValue(1));
+}
+
+TEST_F(InstallDialog, InstallForAllQueuesForEachUserInOrderAndStoresAll) {
+    const HWND dialog = OpenFile();
+    ASSERT_NE(dialog, nullptr);
+    store.TakeCalls();
+    driver::Click(dialog, kInstall);
+    EXPECT_EQ(process.Wait(20000), 0);
+
+    Lines queuedFor;
+    for (const std::string& call : store.CallsOf("INSTAIDE 106"))
+        queuedFor.push_back(call.substr(0, call.find(" path=")));
+    EXPECT_EQ(queuedFor, (Lines{"INSTAIDE 106 user=\"Ada Lovelace\"", "INSTAIDE 106 user=\"Grace\"",
+                                "INSTAIDE 106 user=\"Linus\""}));
+    for (const char* user : {"Ada Lovelace", "Grace", "Linus"})
+        EXPECT_EQ(store.QueuedFiles(user), Lines{"Memo App.prc"}) << user;
+    EXPECT_EQ(store.Actions(), (Lines{"1000.1296387407=3", "1001.1296387407=3", "1002.1296387407=3"}));
+    EXPECT_EQ(LastUser(), std::string("All", 4));
+}
+
+TEST_F(InstallDialog, ShowListQueuesThenStartsTheStandardInstaller) {
+    e2e::InstallerCopy installer("ShowList");
+    testreg::SetText(HKEY_CURRENT_USER, "Software\\U.S. Robotics\\Pilot Desktop\\Core", "Path",
+                     installer.folder);
+    const HWND dialog = OpenFile();
+    ASSERT_NE(dialog, nullptr);
+    driver::SelectComboItem(dialog, kUserList, 3);
+    driver::Click(dialog, kShowList);
+    EXPECT_EQ(process.Wait(20000), 0);
+    EXPECT_EQ(store.QueuedFiles("Linus"), Lines{"Memo App.prc"});
+    EXPECT_EQ(LastUser(), std::string("Linus", 6));
+    EXPECT_EQ(installer.Starts().size(), 1u);
+}
+
+TEST_F(InstallDialog, CancelEscapeAndTheCloseBoxDoNothing) {
+    const struct {
+        const char* what;
+        void (*close)(HWND);
+    } ways[] = {
+        {"Cancel", [](HWND d) { driver::Click(d, kCancel); }},
+        {"Escape", [](HWND d) { driver::PressKey(d, VK_ESCAPE); }},
+        {"close box", [](HWND d) { PostMessageA(d, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    };
+    for (const auto& way : ways) {
+        const HWND dialog = OpenFile();
+        ASSERT_NE(dialog, nullptr) << way.what;
+        driver::SelectComboItem(dialog, kUserList, 1);
+        store.TakeCalls();
+        way.close(dialog);
+        EXPECT_EQ(process.Wait(20000), 0) << way.what;
+        EXPECT_EQ(store.TakeCalls(), Lines{}) << way.what;
+        EXPECT_EQ(LastUser(), std::nullopt) << way.what;
+        EXPECT_FALSE(testreg::KeyExists(HKEY_CURRENT_USER, "Software\\BackupBuddy")) << way.what;
+    }
+}
+
+TEST_F(InstallDialog, EnterOnTheListPressesInstall) {
+    const HWND dialog = OpenFile();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(driver::FocusedControlId(dialog), kUserList);
+    driver::SelectComboItem(dialog, kUserList, 1);
+    driver::PressKey(dialog, VK_RETURN);
+    EXPECT_EQ(process.Wait(20000), 0);
+    EXPECT_EQ(store.QueuedFiles("Ada Lovelace"), Lines{"Memo App.prc"});
+    EXPECT_EQ(LastUser(), std::string("Ada Lovelace", 13));
+}
+
+TEST_F(InstallDialog, TheLinkButtonLeavesTheDialogOpenAsItWas) {
+    const HWND dialog = OpenFile();
+    ASSERT_NE(dialog, nullptr);
+    driver::SelectComboItem(dialog, kUserList, 2);
+    for (int press = 0; press < 3; ++press) {
+        SendMessageA(GetDlgItem(dialog, kWebLink), BM_CLICK, 0, 0);
+        EXPECT_TRUE(IsWindow(dialog));
+        EXPECT_EQ(driver::ComboSelection(dialog, kUserList), 2);
+    }
+    driver::Click(dialog, kCancel);
+    EXPECT_EQ(process.Wait(20000), 0);
+    EXPECT_EQ(LastUser(), std::nullopt);
+}
+
+TEST_F(InstallDialog, StripsTheQuotesAroundTheFilePath) {
+    const struct {
+        std::string tail;
+        std::string path;  // as it reaches the library
+    } cases[] = {
+        {"\"" + file + "\"", file},
+        {"\"" + file, file},
+        {file + "\"", file + "\""},
+        {file, file},
+        {"\"", ""},
+        {"\"\"", ""},
+    };
+    for (const auto& c : cases) {
+        const HWND dialog = Open(c.tail);
+        ASSERT_NE(dialog, nullptr) << c.tail;
+        driver::SelectComboItem(dialog, kUserList, 1);
+        store.TakeCalls();
+        driver::Click(dialog, kInstall);
+        EXPECT_EQ(process.Wait(20000), 0);
+        const Lines queued = store.CallsOf("INSTAIDE 106");
+        ASSERT_EQ(queued.size(), 1u) << c.tail;
+        EXPECT_EQ(queued[0].substr(0, queued[0].find(" -> ")),
+                  "INSTAIDE 106 user=\"Ada Lovelace\" path=\"" + c.path + "\"")
+            << c.tail;
+        store.TakeCalls();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// The dialogs in-process: the default-installer prompt's answers and its
+// "Do not ask again" box, and the main-window reference of a dialog.
+#include "framework/WinApp.h"
+#include "tests/support/Driver.h"
+#include "tests/support/ScratchRegistry.h"
+#include "ui/MakeDefaultDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+namespace {
+
+// Runs a dialog modally on this thread while `drive` acts on its window from another, as a user would.
+INT_PTR RunDriven(CDialog& dialog, const char* caption, std::function<void(HWND)> drive) {
+    std::thread user([&] {
+        const HWND window = driver::WaitForWindow(GetCurrentProcessId(), caption);
+        if (window != nullptr) drive(window);
+    });
+    const INT_PTR result = dialog.DoModal();
+    user.join();
+    return result;
+}
+
+class MakeDefaultPrompt : public testing::Test {
+protected:
+    testreg::ScratchRegistry registry;
+    CWinApp app;
+};
+
+TEST_F(MakeDefaultPrompt, StoresDontAskOnlyWhenTickedAndAnswered) {
+    const struct {
+        const char* what;
+        bool tick;
+        std::function<void(HWND)> answer;
+        INT_PTR result;
+        bool storesDontAsk;
+    } cases[] = {
+        {"Yes, ticked", true, [](HWND d) { driver::Click(d, IDC_PROMPT_YES); }, IDC_PROMPT_YES, true},
+        {"Yes, clear", false, [](HWND d) { driver::Click(d, IDC_PROMPT_YES); }, IDC_PROMPT_YES, false},
+        {"No, ticked", true, [](HWND d) { driver::Click(d, IDC_PROMPT_NO); }, IDC_PROMPT_NO, true},
+        {"No, clear", false, [](HWND d) { driver::Click(d, IDC_PROMPT_NO); }, IDC_PROMPT_NO, false},
+        {"Enter, ticked", true, [](HWND d) { driver::PressKey(d, VK_RETURN); }, IDC_PROMPT_YES, true},
+        {"Escape, ticked", true, [](HWND d) { driver::PressKey(d, VK_ESCAPE); }, IDCANCEL, false},
+        {"close box, ticked", true, [](HWND d) { PostMessageA(d, WM_SYSCOMMAND, SC_CLOSE, 0); }, IDCANCEL,
+         false},
+    };
+    for (const auto& c : cases) {
+        testreg::DeleteTree(HKEY_CURRENT_USER, "Software\\Pelorin");
+        CMakeDefaultDlg prompt(nullptr);
+        bool startedClear = false;
+        int focusAtStart = 0;
+        const INT_PTR result = RunDriven(prompt, "Make Default?", [&](HWND window) {
+            startedClear = SendMessageA(GetDlgItem(window, IDC_DONT_ASK), BM_GETCHECK, 0, 0) == BST_UNCHECKED;
+            focusAtStart = driver::FocusedControlId(window);
+            // Ticked as a user would: with the keyboard, on the focused box.
+            if (c.tick) SendMessageA(GetDlgItem(window, IDC_DONT_ASK), BM_CLICK, 0, 0);
+            c.answer(window);
+        });
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_TRUE(startedClear) << c.what;
+        EXPECT_EQ(focusAtStart, IDC_PROMPT_YES) << c.what;
+        const testreg::RawValue dontAsk = testreg::GetRaw(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk");
+        if (c.storesDontAsk)
+            EXPECT_EQ(dontAsk, testreg::NumberValue(1)) << c.what;
+        else
+            EXPECT_FALSE(dontAsk.exists) << c.what;
+    }
+}
+
+TEST_F(MakeDefaultPrompt, TheBoxStartsClearWhateverTheMemberSays) {
+    testreg::SetNumber(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk", 1);
+    CMakeDefaultDlg prompt(nullptr);
+    bool startedClear = false;
+    RunDriven(prompt, "Make Default?", [&](HWND window) {
+        startedClear = SendMessageA(GetDlgItem(window, IDC_DONT_ASK), BM_GETCHECK, 0, 0) == BST_UNCHECKED;
+        driver::Click(window, IDC_PROMPT_NO);
+    });
+    EXPECT_TRUE(startedClear);
+}
+
+TEST(MainWindow, IsNeverLeftPointingAtADialogThatIsGone) {
+    CWinApp app;
+    {
+        // No such template: the window is never created.
+        CDialog missing(999, nullptr);
+        app.m_pMainWnd = &missing;
+        EXPECT_EQ(missing.DoModal(), -1);
+    }
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+
+    CMakeDefaultDlg prompt(nullptr);
+    app.m_pMainWnd = &prompt;
+    RunDriven(prompt, "Make Default?", [](HWND window) { driver::Click(window, IDC_PROMPT_NO); });
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
+}  // namespace

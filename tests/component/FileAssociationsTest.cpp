@@ -1,0 +1,114 @@
+// The shell association of the file types: registering, testing, handing back.
+#include "app/PelorinApp.h"
+#include "tests/support/ScratchRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testreg::GetRaw;
+using testreg::TextValue;
+
+constexpr char kExe[] = "C:\\Program Files\\Pelorin\\Pelorin.exe";
+constexpr char kQuotedCommand[] = "\"C:\\Program Files\\Pelorin\\Pelorin.exe\" \"%1\"";
+const std::string kFileExts = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.prc";
+
+class FileAssociations : public testing::Test {
+protected:
+    void Register(const char* exePath = kExe) {
+        app.RegisterHandler(".prc", "prcFile", "Palm Application", exePath);
+    }
+    bool IsDefault(const char* exePath = kExe) { return app.IsDefaultHandler(".prc", "prcFile", exePath); }
+
+    testreg::ScratchRegistry registry;
+    CPelorinApp app;
+};
+
+TEST_F(FileAssociations, RegisterWritesTheFiveEntriesWithQuotedCommands) {
+    Register();
+    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, ".prc", ""), TextValue("prcFile"));
+    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile", ""), TextValue("Palm Application"));
+    EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kFileExts, "Application"), TextValue("Pelorin.exe"));
+    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\DefaultIcon", ""), TextValue(std::string(kExe) + ",0"));
+    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\Shell\\open\\command", ""), TextValue(kQuotedCommand));
+}
+
+TEST_F(FileAssociations, IsDefaultOnlyForTheSamePathAndOurProgramName) {
+    Register();
+    EXPECT_TRUE(IsDefault());
+    EXPECT_FALSE(IsDefault("C:\\Other\\Pelorin.exe"));
+    EXPECT_FALSE(IsDefault("c:\\program files\\pelorin\\pelorin.exe"));
+    EXPECT_FALSE(IsDefault("C:\\PROGRA~1\\Pelorin\\Pelorin.exe"));
+
+    testreg::SetText(HKEY_CURRENT_USER, kFileExts, "Application", "pelorin.exe");
+    EXPECT_FALSE(IsDefault());
+}
+
+TEST_F(FileAssociations, ReadsOnlyTheChosenProgramAndTheCommand) {
+    Register();
+    testreg::SetText(HKEY_CLASSES_ROOT, ".prc", "", "someOtherFile");
+    testreg::SetText(HKEY_CLASSES_ROOT, "prcFile\\DefaultIcon", "", "elsewhere,3");
+    EXPECT_TRUE(IsDefault());
+
+    testreg::DeleteTree(HKEY_CLASSES_ROOT, "prcFile\\Shell\\open\\command");
+    EXPECT_FALSE(IsDefault());
+    testreg::DeleteTree(HKEY_CURRENT_USER, kFileExts);
+    EXPECT_FALSE(IsDefault());
+}
+
+TEST_F(FileAssociations, AnEarlierUnquotedCommandDoesNotCount) {
+    Register();
+    testreg::SetText(HKEY_CLASSES_ROOT, "prcFile\\Shell\\open\\command", "", std::string(kExe) + " %1");
+    EXPECT_FALSE(IsDefault());
+}
+
+TEST_F(FileAssociations, ACommandTooLongToReadBackIsNotOurs) {
+    // The quoted command adds six characters to the path; 255 or more cannot be read back.
+    const std::string folder = "C:\\" + std::string(233, 'd') + "\\";
+    const std::string fits = folder + "Pelorin.exe";  // 248 characters: command of 254
+    const std::string tooLong = folder + "XPelorin.exe";
+    ASSERT_EQ(fits.size(), 248u);
+    Register(fits.c_str());
+    EXPECT_TRUE(IsDefault(fits.c_str()));
+    Register(tooLong.c_str());
+    EXPECT_FALSE(IsDefault(tooLong.c_str()));
+}
+
+TEST_F(FileAssociations, AKeyThatRefusesWritingSkipsOnlyItsOwnEntry) {
+    testreg::SetText(HKEY_CLASSES_ROOT, ".prc", "", "before");
+    testreg::MakeReadOnly(HKEY_CLASSES_ROOT, ".prc");
+    Register();
+    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, ".prc", ""), TextValue("before"));
+    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile", ""), TextValue("Palm Application"));
+    EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kFileExts, "Application"), TextValue("Pelorin.exe"));
+    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\DefaultIcon", ""), TextValue(std::string(kExe) + ",0"));
+    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\Shell\\open\\command", ""), TextValue(kQuotedCommand));
+}
+
+TEST_F(FileAssociations, RestoreNamesTheInstallerAndLeavesTheClassNames) {
+    Register();
+    testreg::SetText(HKEY_CURRENT_USER, "Software\\U.S. Robotics\\Pilot Desktop\\Core", "Path",
+                     "C:\\Palm Desktop");
+    app.RestoreStandardInstaller(".prc", "prcFile");
+
+    EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kFileExts, "Application"), TextValue("InstApp.exe"));
+    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\Shell\\open\\command", ""),
+              TextValue("\"C:\\Palm Desktop\\InstApp.exe\" \"%1\""));
+    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\DefaultIcon", ""),
+              TextValue("C:\\Palm Desktop\\InstApp.exe,0"));
+    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, ".prc", ""), TextValue("prcFile"));
+    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile", ""), TextValue("Palm Application"));
+    EXPECT_FALSE(IsDefault());
+}
+
+TEST_F(FileAssociations, RestoreWithNoInstallerChangesOnlyTheChosenProgram) {
+    Register();
+    app.RestoreStandardInstaller(".prc", "prcFile");
+    EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kFileExts, "Application"), TextValue("InstApp.exe"));
+    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\Shell\\open\\command", ""), TextValue(kQuotedCommand));
+    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\DefaultIcon", ""), TextValue(std::string(kExe) + ",0"));
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// Becoming the default opener: the prompt at start, registering the three
+// types, opening files through the real shell, and handing the types back.
+#include "tests/e2e/E2eSupport.h"
+
+#include <shellapi.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testreg::GetRaw;
+using testreg::TextValue;
+
+constexpr char kPromptCaption[] = "Make Default?";
+constexpr int kYes = 1011;
+constexpr int kNo = 1010;
+constexpr int kDontAsk = 1012;
+
+struct FileType {
+    const char* extension;
+    const char* progId;
+    const char* friendlyName;
+};
+const FileType kTypes[] = {
+    {".pdb", "pdbFile", "Palm Database"},
+    {".pqa", "pqaFile", "Palm Query Application"},
+    {".prc", "prcFile", "Palm Application"},
+};
+
+std::string FileExtsKey(const char* extension) {
+    return std::string("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\") + extension;
+}
+
+class Association : public e2e::EndToEnd {
+protected:
+    Association() { store.SetUsers({"Grace"}); }
+
+    // Starts Pelorin with a tail; returns its prompt, or nullptr when none came.
+    HWND StartAndWaitForPrompt(const std::string& tail, DWORD timeoutMs = 20000) {
+        process = driver::Start("\"" + driver::PelorinExe() + "\" " + tail);
+        return driver::WaitForWindow(process.id(), kPromptCaption, timeoutMs);
+    }
+
+    // A start with "/i" whose prompt, if it comes, is answered; returns whether it came.
+    bool RegisterOnlyAnswering(int button, bool tick) {
+        const HWND prompt = StartAndWaitForPrompt("/i");
+        if (prompt == nullptr) return false;
+        if (tick) SendMessageA(GetDlgItem(prompt, kDontAsk), BM_CLICK, 0, 0);
+        driver::Click(prompt, button);
+        EXPECT_EQ(process.Wait(20000), 0);
+        return true;
+    }
+
+    // A start with "/i" that must end without showing anything.
+    void ExpectNoPrompt(const std::string& tail) {
+        process = driver::Start("\"" + driver::PelorinExe() + "\" " + tail);
+        EXPECT_EQ(process.Wait(20000), 0) << "a run that shows no prompt ends by itself";
+    }
+
+    static void ExpectRegistered(const std::string& exePath) {
+        for (const FileType& type : kTypes) {
+            const std::string progId = type.progId;
+            EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, type.extension, ""), TextValue(progId));
+            EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, progId, ""), TextValue(type.friendlyName));
+            EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, FileExtsKey(type.extension), "Application"),
+                      TextValue("Pelorin.exe"));
+            EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, progId + "\\DefaultIcon", ""), TextValue(exePath + ",0"));
+            EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, progId + "\\Shell\\open\\command", ""),
+                      TextValue("\"" + exePath + "\" \"%1\""));
+        }
+    }
+
+    static void ExpectNothingRegistered() {
+        for (const FileType& type : kTypes) {
+            EXPECT_FALSE(testreg::KeyExists(HKEY_CLASSES_ROOT, type.extension)) << type.extension;
+            EXPECT_FALSE(testreg::KeyExists(HKEY_CLASSES_ROOT, type.progId)) << type.progId;
+            EXPECT_FALSE(testreg::KeyExists(HKEY_CURRENT_USER, FileExtsKey(type.extension)))
+                << type.extension;
+        }
+    }
+
+    driver::Process process;
+};
+
+TEST_F(Association, TheFirstStartAsksAndYesRegistersTheThreeTypes) {
+    const HWND prompt = StartAndWaitForPrompt("/i");
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(driver::FocusedControlId(prompt), kYes);
+    EXPECT_EQ(SendMessageA(GetDlgItem(prompt, kDontAsk), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    driver::Click(prompt, kYes);
+    EXPECT_EQ(process.Wait(20000), 0);
+
+    ExpectRegistered(driver::PelorinExe());
+    EXPECT_FALSE(GetRaw(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk").exists);
+    // All three are ours now: no more asking.
+    ExpectNoPrompt("/i");
+}
+
+TEST_F(Association, NoEscapeAndTheCloseBoxRegisterNothingAndAskAgain) {
+    const struct {
+        const char* what;
+        void (*answer)(HWND);
+    } answers[] = {
+        {"No", [](HWND p) { driver::Click(p, kNo); }},
+        {"Escape", [](HWND p) { driver::PressKey(p, VK_ESCAPE); }},
+        {"close box", [](HWND p) { PostMessageA(p, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    };
+    for (const auto& a : answers) {
+        const HWND prompt = StartAndWaitForPrompt("/i");
+        ASSERT_NE(prompt, nullptr) << a.what;
+        a.answer(prompt);
+        EXPECT_EQ(process.Wait(20000), 0) << a.what;
+        ExpectNothingRegistered();
+        EXPECT_FALSE(GetRaw(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk").exists) << a.what;
+    }
+}
+
+TEST_F(Association, ATickedBoxStoresDontAskAndThePromptNeverComesBack) {
+    for (int button : {kYes, kNo}) {
+        e2e::ClearProgramKeys();
+        ASSERT_TRUE(RegisterOnlyAnswering(button, true));
+        EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk"), testreg::NumberValue(1));
+        // Not ours any more, but the user asked not to be asked.
+        testreg::SetText(HKEY_CURRENT_USER, FileExtsKey(".pqa"), "Application", "Other.exe");
+        ExpectNoPrompt("/i");
+    }
+}
+
+TEST_F(Association, APromptAnsweredWithTheBoxClearComesBackWhileATypeIsNotOurs) {
+    ASSERT_TRUE(RegisterOnlyAnswering(kYes, false));
+    testreg::SetText(HKEY_CURRENT_USER, FileExtsKey(".prc"), "Application", "Other.exe");
+    EXPECT_TRUE(RegisterOnlyAnswering(kNo, false));
+    EXPECT_TRUE(RegisterOnlyAnswering(kNo, false));
+}
+
+TEST_F(Association, HandingBackWithNoInstallerChangesOnlyTheChosenPrograms) {
+    ASSERT_TRUE(RegisterOnlyAnswering(kYes, false));
+    const std::string shellKey = "Applications\\Pelorin.exe\\shell";
+    std::vector<testreg::RawValue> before;
+    const auto snapshot = [&] {
+        std::vector<testreg::RawValue> values = {GetRaw(HKEY_CLASSES_ROOT, shellKey, ""),
+                                                 GetRaw(HKEY_CLASSES_ROOT, shellKey, "FriendlyCache"),
+                                                 GetRaw(HKEY_CLASSES_ROOT, shellKey + "\\open\\command", "")};
+        for (const FileType& type : kTypes) {
+            const std::string progId = type.progId;
+            for (const std::string& key : {std::string(type.extension), progId, progId + "\\DefaultIcon",
+                                           progId + "\\Shell\\open\\command"})
+                values.push_back(GetRaw(HKEY_CLASSES_ROOT, key, ""));
+        }
+        return values;
+    };
+    before = snapshot();
+    // Asking is on, and no type is ours after this: still nothing may be shown.
+    ExpectNoPrompt("/u");
+
+    EXPECT_EQ(snapshot(), before);
+    for (const FileType& type : kTypes)
+        EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, FileExtsKey(type.extension), "Application"),
+                  TextValue("InstApp.exe"));
+    EXPECT_FALSE(GetRaw(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk").exists);
+}
+
+// Opens a file as a double-click does; returns the started program's process id.
+DWORD OpenThroughTheShell(const std::string& file, HANDLE* process) {
+    SHELLEXECUTEINFOA info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+    info.lpVerb = "open";
+    info.lpFile = file.c_str();
+    info.nShow = SW_SHOWNORMAL;
+    if (!ShellExecuteExA(&info) || info.hProcess == nullptr) return 0;
+    *process = info.hProcess;
+    return GetProcessId(info.hProcess);
+}
+
+TEST_F(Association, ThroughTheShellOurFilesOpenInPelorinAndAfterHandingBackInTheInstaller) {
+    ASSERT_TRUE(RegisterOnlyAnswering(kYes, false));
+    const std::string folder = teststore::MakeScratchFolder("Shell Files");
+    std::vector<std::string> files;
+    for (const FileType& type : kTypes) {
+        files.push_back(folder + "\\My File" + type.extension);
+        std::ofstream(files.back()) << "handheld data";
+    }
+
+    for (const std::string& file : files) {
+        HANDLE opened = nullptr;
+        const DWORD id = OpenThroughTheShell(file, &opened);
+        ASSERT_NE(id, 0u) << file;
+        const HWND dialog = driver::WaitForWindow(id, "Pelorin 1.0.5");
+        ASSERT_NE(dialog, nullptr) << file;
+        store.TakeCalls();
+        driver::SelectComboItem(dialog, 1008, 1);
+        driver::Click(dialog, 1001);
+        WaitForSingleObject(opened, 20000);
+        CloseHandle(opened);
+        const std::vector<std::string> queued = store.CallsOf("INSTAIDE 106");
+        ASSERT_EQ(queued.size(), 1u) << file;
+        EXPECT_EQ(queued[0], "INSTAIDE 106 user=\"Grace\" path=\"" + file + "\" -> 1");
+    }
+
+    e2e::InstallerCopy installer("Desktop Folder");
+    testreg::SetText(HKEY_CURRENT_USER, "Software\\U.S. Robotics\\Pilot Desktop\\Core", "Path",
+                     installer.folder);
+    EXPECT_EQ(RunPelorin("/u"), 0);
+    for (const FileType& type : kTypes)
+        EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, FileExtsKey(type.extension), "Application"),
+                  TextValue("InstApp.exe"));
+
+    for (const std::string& file : files) {
+        HANDLE opened = nullptr;
+        ASSERT_NE(OpenThroughTheShell(file, &opened), 0u) << file;
+        WaitForSingleObject(opened, 20000);
+        CloseHandle(opened);
+    }
+    const std::vector<std::string> starts = installer.Starts(files.size());
+    ASSERT_EQ(starts.size(), files.size());
+    for (std::size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(starts[i].substr(0, starts[i].find("] module=") + 1),
+                  "cmdline=[\"" + installer.exe + "\" \"" + files[i] + "\"]");
+}
+
+}  // namespace

@@ -7,7 +7,7 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 
 build_windows() {
-    cmake -S "$root_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+    cmake -S "$root_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON \
         -DCMAKE_TOOLCHAIN_FILE="$root_dir/cmake/toolchain-mingw-i686.cmake" >/dev/null
     cmake --build "$build_dir" -j "$(nproc)"
 }
@@ -27,7 +27,17 @@ fresh_wine_prefix() {
     # One server for the whole run, started apart from our streams: a server
     # started by a test would hold the test runner's output pipe open.
     wineserver -p </dev/null >/dev/null 2>&1
-    trap 'stop_wine "$WINEPREFIX"' EXIT
+    trap 'stop_wine "$WINEPREFIX"; [ -n "${virtual_display_pid:-}" ] && kill "$virtual_display_pid" 2>/dev/null; true' EXIT
+}
+
+# Starts a virtual display for the rest of this script and points DISPLAY at it.
+start_virtual_display() {
+    local n=90
+    while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
+    virtual_display_pid=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
 }
 
 # Runs a command on a virtual display of its own.

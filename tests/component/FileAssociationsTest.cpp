@@ -65,11 +65,11 @@ TEST_F(FileAssociations, AnEarlierUnquotedCommandDoesNotCount) {
 }
 
 TEST_F(FileAssociations, ACommandTooLongToReadBackIsNotOurs) {
-    // The quoted command adds six characters to the path; 255 or more cannot be read back.
-    const std::string folder = "C:\\" + std::string(233, 'd') + "\\";
-    const std::string fits = folder + "Pelorin.exe";  // 248 characters: command of 254
+    // The quoted command adds seven characters to the path; 255 or more cannot be read back.
+    const std::string folder = "C:\\" + std::string(232, 'd') + "\\";
+    const std::string fits = folder + "Pelorin.exe";  // 247 characters: a command of 254
     const std::string tooLong = folder + "XPelorin.exe";
-    ASSERT_EQ(fits.size(), 248u);
+    ASSERT_EQ(fits.size(), 247u);
     Register(fits.c_str());
     EXPECT_TRUE(IsDefault(fits.c_str()));
     Register(tooLong.c_str());

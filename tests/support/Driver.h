@@ -44,7 +44,7 @@ long Run(const std::string& commandLine, DWORD timeoutMs = 60000);
 std::string BinFolder();
 std::string PelorinExe();
 
-// A visible top-level window of that process with that caption, or nullptr after the timeout.
+// A visible top-level window of that process (0: any) with that caption, or nullptr after the timeout.
 HWND WaitForWindow(DWORD processId, const char* caption, DWORD timeoutMs = 20000);
 std::vector<std::wstring> ComboItems(HWND dialog, int id);
 int ComboSelection(HWND dialog, int id);

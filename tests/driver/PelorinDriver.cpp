@@ -1,0 +1,43 @@
+// A command-line driver for Pelorin's dialogs, for scripts (the demo): finds a
+// dialog by its caption and acts on it as a user would.
+//
+//   PelorinDriver wait   <caption>               prints the window's screen rectangle: left top width height
+//   PelorinDriver select <caption> <id> <index>  selects a list entry
+//   PelorinDriver click  <caption> <id>          presses a button (or ticks a box)
+//   PelorinDriver items  <caption> <id>          prints a list's entries, one a line
+//
+// Exits with 1 when the dialog does not appear within 30 seconds.
+#include "tests/support/Driver.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: PelorinDriver wait|select|click|items <caption> [id [index]]\n");
+        return 2;
+    }
+    const char* command = argv[1];
+    const HWND dialog = driver::WaitForWindow(0, argv[2], 30000);
+    if (dialog == nullptr) {
+        std::fprintf(stderr, "no window \"%s\"\n", argv[2]);
+        return 1;
+    }
+    const int id = argc > 3 ? std::atoi(argv[3]) : 0;
+    if (std::strcmp(command, "wait") == 0) {
+        RECT rect{};
+        GetWindowRect(dialog, &rect);
+        std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    } else if (std::strcmp(command, "select") == 0 && argc > 4) {
+        driver::SelectComboItem(dialog, id, std::atoi(argv[4]));
+    } else if (std::strcmp(command, "click") == 0 && argc > 3) {
+        SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+    } else if (std::strcmp(command, "items") == 0 && argc > 3) {
+        for (const std::wstring& item : driver::ComboItems(dialog, id)) std::printf("%ls\n", item.c_str());
+    } else {
+        std::fprintf(stderr, "unknown command or missing argument\n");
+        return 2;
+    }
+    return 0;
+}

@@ -88,6 +88,7 @@ TEST_F(Association, TheFirstStartAsksAndYesRegistersTheThreeTypes) {
     const HWND prompt = StartAndWaitForPrompt("/i");
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(driver::FocusedControlId(prompt), kYes);
+    EXPECT_TRUE(e2e::IsCentredInWorkArea(prompt));
     EXPECT_EQ(SendMessageA(GetDlgItem(prompt, kDontAsk), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     driver::Click(prompt, kYes);
     EXPECT_EQ(process.Wait(20000), 0);

@@ -26,6 +26,19 @@ void ClearProgramKeys() {
     for (const char* key : classKeys) testreg::DeleteTree(HKEY_CLASSES_ROOT, key);
 }
 
+testing::AssertionResult IsCentredInWorkArea(HWND window) {
+    RECT work{};
+    RECT rect{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    GetWindowRect(window, &rect);
+    const long dx = (rect.left + rect.right) - (work.left + work.right);
+    const long dy = (rect.top + rect.bottom) - (work.top + work.bottom);
+    if (dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "window at " << rect.left << "," << rect.top << "-" << rect.right << "," << rect.bottom
+           << " in a work area of " << work.right << "x" << work.bottom;
+}
+
 InstallerCopy::InstallerCopy(const std::string& label)
     : folder(teststore::MakeScratchFolder(label)), exe(folder + "\\InstApp.exe") {
     CopyFileA((driver::BinFolder() + "\\InstApp.exe").c_str(), exe.c_str(), FALSE);

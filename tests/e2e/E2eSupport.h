@@ -26,6 +26,9 @@ struct InstallerCopy {
     std::vector<std::string> Starts(std::size_t count = 1) const;
 };
 
+// Whether a window stands in the middle of the screen's work area (to a pixel).
+testing::AssertionResult IsCentredInWorkArea(HWND window);
+
 class EndToEnd : public testing::Test {
 protected:
     EndToEnd() { ClearProgramKeys(); }

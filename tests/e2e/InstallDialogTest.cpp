@@ -52,6 +52,7 @@ TEST_F(InstallDialog, ListsAllThenTheUsersWithTheFocusOnTheList) {
               (std::vector<std::wstring>{L"All", L"Ada Lovelace", L"Grace", L"Linus"}));
     EXPECT_EQ(driver::ComboSelection(dialog, kUserList), 0);
     EXPECT_EQ(driver::FocusedControlId(dialog), kUserList);
+    EXPECT_TRUE(e2e::IsCentredInWorkArea(dialog));
     driver::Click(dialog, kCancel);
     EXPECT_EQ(process.Wait(20000), 0);
 }

@@ -6,6 +6,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/common.sh"
 
 "$here/setup.sh"
+# The text rules natively, under the address and undefined-behaviour sanitizers, and fuzzed briefly.
+"$here/native-test.sh"
 build_windows
 fresh_wine_prefix "$build_dir/wineprefix"
 run_on_virtual_display ctest --test-dir "$build_dir" --output-on-failure --timeout 600 "$@"

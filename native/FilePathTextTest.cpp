@@ -1,0 +1,76 @@
+// The install dialog's text rules: the file path without its quotes, and which
+// user was the last one chosen.
+#include "ui/FilePathText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct StripCase {
+    const char* path;
+    const char* stripped;
+    bool cutsClosingQuote;  // whether the last byte is overwritten with the terminator
+};
+
+class StripEnclosingQuotes : public testing::TestWithParam<StripCase> {};
+
+TEST_P(StripEnclosingQuotes, CutsThePathInPlace) {
+    const StripCase& c = GetParam();
+    const std::size_t length = std::strlen(c.path);
+    std::vector<char> buffer(c.path, c.path + length + 1);
+    std::vector<char> expected = buffer;
+    if (c.cutsClosingQuote) expected[length - 1] = '\0';
+
+    const char* stripped = pathtext::StripEnclosingQuotes(buffer.data());
+
+    EXPECT_STREQ(stripped, c.stripped);
+    // The dialog keeps the returned pointer: it must lie in the caller's buffer.
+    EXPECT_EQ(stripped, buffer.data() + (c.path[0] == '"' ? 1 : 0));
+    EXPECT_EQ(buffer, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, StripEnclosingQuotes,
+    testing::Values(StripCase{"\"C:\\a b\\x.prc\"", "C:\\a b\\x.prc", true},
+                    StripCase{"C:\\a b\\x.prc", "C:\\a b\\x.prc", false},
+                    // Only an opening quote: it goes, nothing else changes.
+                    StripCase{"\"C:\\a b\\x.prc", "C:\\a b\\x.prc", false},
+                    // Only a closing quote: the path does not begin with one, so it stays.
+                    StripCase{"C:\\a b\\x.prc\"", "C:\\a b\\x.prc\"", false}, StripCase{"\"", "", false},
+                    StripCase{"\"\"", "", true}, StripCase{"\"\"\"", "\"", true}, StripCase{"", "", false},
+                    // Quotes inside the path are not enclosing ones.
+                    StripCase{"\"C:\\a\"b.prc\"", "C:\\a\"b.prc", true},
+                    StripCase{"C:\\a\"b.prc", "C:\\a\"b.prc", false},
+                    StripCase{"\"C:\\\xE9t\xE9.prc\"", "C:\\\xE9t\xE9.prc", true}));
+
+struct LastUserCase {
+    const char* lastUser;
+    const char* name;
+    bool matches;
+};
+
+class IsLastUser : public testing::TestWithParam<LastUserCase> {};
+
+TEST_P(IsLastUser, ComparesTheNamesByteForByte) {
+    // The name comes from its own buffer, as the library's names do, so equal
+    // literals merged by the compiler cannot hide a comparison of pointers.
+    const std::string name = GetParam().name;
+    EXPECT_EQ(pathtext::IsLastUser(GetParam().lastUser, name.c_str()), GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, IsLastUser,
+    testing::Values(LastUserCase{"Grace", "Grace", true}, LastUserCase{"Grace", "grace", false},
+                    LastUserCase{"Grace", "Grac", false}, LastUserCase{"Grac", "Grace", false},
+                    LastUserCase{"Grace", "Grace ", false}, LastUserCase{"Grace", "", false},
+                    // Nothing stored: not even an unnamed user matches.
+                    LastUserCase{"", "", false}, LastUserCase{"", "Grace", false},
+                    LastUserCase{"J\xF6rg", "J\xF6rg", true},
+                    // No case folding of 8-bit letters either.
+                    LastUserCase{"J\xF6rg", "J\xD6rg", false}, LastUserCase{"J\xF6rg", "J\xF7rg", false}));
+
+}  // namespace

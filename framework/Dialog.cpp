@@ -35,6 +35,7 @@ const MessageMap* CDialog::GetMessageMap() const {
 
 INT_PTR CDialog::DoModal() {
     CWinApp* app = AfxGetApp();
+    if (app != nullptr) app->PrepareControlsLook();
     HINSTANCE instance = app != nullptr ? app->m_hInstance : ::GetModuleHandleA(nullptr);
     HWND parent = m_pParent != nullptr ? m_pParent->m_hWnd : nullptr;
     return ::DialogBoxParamA(instance, MAKEINTRESOURCEA(m_templateId), parent, &CDialog::DialogProc,

@@ -79,7 +79,21 @@ void CWinApp::OnHelp() {
     }
 }
 
-BOOL Enable3dControlsStatic() {
-    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
-    return InitCommonControlsEx(&controls);
+BOOL CWinApp::Enable3dControlsStatic() {
+    m_wantsControlsLook = true;
+    return TRUE;
+}
+
+void CWinApp::PrepareControlsLook() {
+    if (!m_wantsControlsLook || m_controlsLookReady) return;
+    m_controlsLookReady = true;
+    // Stays loaded for the rest of the run, as a linked library would.
+    const HMODULE controls = LoadLibraryA("comctl32.dll");
+    if (controls == nullptr) return;
+    using InitControls = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    const auto init = reinterpret_cast<InitControls>(
+        reinterpret_cast<void (*)()>(GetProcAddress(controls, "InitCommonControlsEx")));
+    if (init == nullptr) return;
+    const INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_STANDARD_CLASSES};
+    init(&classes);
 }

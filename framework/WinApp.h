@@ -28,6 +28,13 @@ public:
     // The standard help: asks the help engine for the main window's topic.
     void OnHelp();
 
+    // Asks for the system's current look of dialogs and controls. It is switched
+    // on when the first dialog opens, so a run that shows none never loads the
+    // controls library (a good part of a windowless run's start-up).
+    BOOL Enable3dControlsStatic();
+    // Called by each dialog before it opens.
+    void PrepareControlsLook();
+
     HINSTANCE m_hInstance = nullptr;
     char* m_lpCmdLine = nullptr;    // the command line after the program's name
     CWnd* m_pMainWnd = nullptr;     // the application's main window, while one exists
@@ -38,10 +45,9 @@ protected:
 
 private:
     std::string m_commandTail;  // storage behind m_lpCmdLine
+    bool m_wantsControlsLook = false;
+    bool m_controlsLookReady = false;
 };
 
 // The one application object, or nullptr before it is constructed.
 CWinApp* AfxGetApp();
-
-// Switches on the system's three-dimensional look for the process's dialogs.
-BOOL Enable3dControlsStatic();

@@ -12,6 +12,15 @@ build_windows() {
     cmake --build "$build_dir" -j "$(nproc)"
 }
 
+# The sync software's folder: the stand-ins and their sample store, with the given programs beside them.
+make_sync_folder() {
+    local folder="$1"
+    shift
+    mkdir -p "$folder"
+    for f in INSTAIDE.dll CONDMGR.dll UserData.dll "$@"; do cp "$build_dir/bin/$f" "$folder/"; done
+    cp "$root_dir/standins/sample-store/sync-store.ini" "$folder/"
+}
+
 stop_wine() { WINEPREFIX="$1" wineserver -k 2>/dev/null || true; }
 
 # A new prefix: no registry state left from an earlier run.

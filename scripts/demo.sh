@@ -21,9 +21,7 @@ fresh_wine_prefix "$build_dir/demo-prefix"
 
 # The sync software's folder in the prefix: the stand-ins, their store, and Pelorin beside them.
 sync_dir="$WINEPREFIX/drive_c/Program Files/HotSync Demo"
-mkdir -p "$sync_dir"
-for f in Pelorin.exe INSTAIDE.dll CONDMGR.dll UserData.dll InstApp.exe; do cp "$build_dir/bin/$f" "$sync_dir/"; done
-cp "$root_dir/standins/sample-store/sync-store.ini" "$sync_dir/"
+make_sync_folder "$sync_dir" Pelorin.exe InstApp.exe
 wine reg add 'HKCU\Software\U.S. Robotics\Pilot Desktop\Core' /v Path /d 'C:\Program Files\HotSync Demo' /f \
     </dev/null >/dev/null 2>&1
 pelorin='C:\Program Files\HotSync Demo\Pelorin.exe'

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(cmake make python3 g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
           mingw-w64-i686-dev googletest wine wine32:i386 xvfb xauth imagemagick clang
-          libclang-rt-14-dev clang-format)
+          libclang-rt-14-dev clang-format time)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,0 +1,368 @@
+#!/usr/bin/env bash
+# How fast and how small Pelorin.exe is, under Wine on a virtual display: every
+# mode timed against Baseline.exe (bench/), the least a program of the same
+# shape does; the registry and library calls each mode makes, against the
+# number its behaviour needs; how the no-argument mode grows with users and
+# conduits; the sizes of both programs. It reports and does not judge: it exits
+# 0 whether or not the goals printed at the end are met.
+#
+#   scripts/bench.sh [runs per mode, default 30]
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/common.sh"
+
+runs="${1:-30}"
+[[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/bench.sh [runs per mode, default 30]" >&2; exit 2; }
+# Runs of each size of the store; every run finds the same store, so none is discarded.
+scale_runs=3
+# How far a mode may be from the baseline, and how large the program may be.
+goal_ratio=1.10
+goal_kib=256
+
+"$here/setup.sh"
+[ -x /usr/bin/time ] || { echo "scripts/bench.sh needs GNU time: apt-get install time" >&2; exit 2; }
+# What the benchmark runs must build even while an unrelated target of the full build is broken.
+build_windows >/dev/null 2>&1 || echo "note: the full build failed; building only what the benchmark runs"
+cmake --build "$build_dir" -j "$(nproc)" --target Pelorin standins PelorinDriver Baseline >/dev/null
+
+unset PELORIN_STANDIN_STORE
+start_virtual_display
+fresh_wine_prefix "$build_dir/bench-prefix"
+work="$build_dir/bench-work"
+rm -rf "$work"
+mkdir -p "$work"
+
+quiet_wine() { wine "$@" </dev/null >/dev/null 2>&1; }
+
+sync_dir="$WINEPREFIX/drive_c/Program Files/HotSync Bench"
+make_sync_folder "$sync_dir" Pelorin.exe Baseline.exe
+pelorin_exe='C:\Program Files\HotSync Bench\Pelorin.exe'
+baseline_exe='C:\Program Files\HotSync Bench\Baseline.exe'
+driver_exe="$build_dir/bin/PelorinDriver.exe"
+mkdir -p "$WINEPREFIX/drive_c/Handheld Files"
+cp "$root_dir/samples/Hello World.prc" "$WINEPREFIX/drive_c/Handheld Files/"
+sample_file='C:\Handheld Files\Hello World.prc'
+
+# No prompt in any mode; no standard installer is registered, so no mode starts one.
+quiet_wine reg add 'HKCU\Software\Pelorin' /v DontAsk /t REG_DWORD /d 1 /f
+# A program that stays open for the whole run keeps Wine's desktop process up, as a
+# Windows session keeps its shell: otherwise the desktop closes a moment after each
+# run and the next run pays for starting it again.
+quiet_wine notepad &
+sleep 2
+
+store_count() { sed -n "/^\[$1\]/,/^\[/s/^Count=//p" "$root_dir/standins/sample-store/sync-store.ini" | tr -d '\r'; }
+users="$(store_count Users)"
+conduits="$(store_count Conduits)"
+# The places the standard installer is looked for (registry/StandardInstaller.cpp), all missing here.
+installer_places=3
+file_types=3  # .pdb, .pqa and .prc
+
+modes=(i none file u)
+declare -A mode_title=([i]="/i" [none]="(none)" [file]="file" [u]="/u")
+
+# The executable, tail and dialog caption of one mode for one program, in exe, args and caption.
+choose_run() {
+    local mode="$1" program="$2"
+    exe="$pelorin_exe"
+    [ "$program" = Baseline ] && exe="$baseline_exe"
+    args=()
+    caption=""
+    case "$mode/$program" in
+        i/Pelorin) args=(/i) ;;
+        u/Pelorin) args=(/u) ;;
+        file/Pelorin) args=("$sample_file") caption="Pelorin 1.0.5" ;;
+        file/Baseline) args=(/dialog) caption="Baseline" ;;
+    esac
+}
+
+# Runs one program to its end; with a caption, the driver cancels that dialog. The
+# driver starts first, so it is already looking when the dialog appears. Sets
+# elapsed_us (start to exit of the Windows process); its peak memory goes to
+# $work/rss and what Wine traces (WINEDEBUG=$trace_channels) to $work/trace.
+trace_channels=-all
+# Long enough for the largest store below; a run that takes longer is ended and counts as failed.
+run_timeout=600
+run_program() {
+    local driver_pid="" start end status=0
+    if [ -n "$caption" ]; then
+        WINEDEBUG=-all wine "$driver_exe" click "$caption" 2 </dev/null >/dev/null 2>&1 &
+        driver_pid=$!
+        sleep 0.5
+    fi
+    start=$(date +%s%N)
+    WINEDEBUG="$trace_channels" /usr/bin/time -f %M -o "$work/rss" timeout "$run_timeout" wine "$exe" "${args[@]}" \
+        </dev/null >/dev/null 2>"$work/trace" || status=$?
+    end=$(date +%s%N)
+    if [ -n "$driver_pid" ]; then wait "$driver_pid" || status=1; fi
+    elapsed_us=$(((end - start) / 1000))
+    return "$status"
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {if (NR == 0) print 0; else print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2)}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", (b > 0 ? a / b : 0)}'; }
+within() { awk -v r="$1" -v g="$goal_ratio" 'BEGIN {exit !(r <= g)}'; }
+
+echo "Pelorin benchmark: $(wine --version), $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg), $runs runs per mode"
+echo
+
+# ---- Calls: what each mode asks of the registry and the sync libraries, traced once.
+
+registry_calls=(RegOpenKeyExA RegCreateKeyExA RegQueryValueExA RegSetValueExA RegCloseKey)
+library_calls=("INSTAIDE 101" "INSTAIDE 102" "INSTAIDE 106" "INSTAIDE 103" "UserData 145" "CONDMGR 4"
+               "CONDMGR 10" "CONDMGR 101" "UserData 114")
+declare -A need=() got=()
+add_need() { need[$1]=$((${need[$1]:-0} + $2)); }
+
+# What the documented behaviour takes, per mode; keys are "<mode>.<program>.<call>".
+k="i.Pelorin"
+add_need "$k.RegCreateKeyExA" 2; add_need "$k.RegSetValueExA" 3; add_need "$k.RegCloseKey" 2  # application entry
+add_need "$k.RegOpenKeyExA" 1; add_need "$k.RegQueryValueExA" 1; add_need "$k.RegCloseKey" 1  # DontAsk
+for call in "${registry_calls[@]}"; do
+    for mode in none file; do add_need "$mode.Pelorin.$call" "${need[i.Pelorin.$call]:-0}"; done
+done
+k="none.Pelorin"
+add_need "$k.RegCreateKeyExA" "$users"; add_need "$k.RegSetValueExA" "$users"  # the backup flag, per user
+add_need "$k.RegCloseKey" "$users"
+add_need "$k.RegOpenKeyExA" "$installer_places"  # each place is missing: nothing to query or close
+add_need "$k.INSTAIDE 101" $((users + 1)); add_need "$k.INSTAIDE 102" "$users"
+add_need "$k.UserData 145" "$users"; add_need "$k.CONDMGR 4" "$users"
+for call in "CONDMGR 10" "CONDMGR 101" "UserData 114"; do add_need "$k.$call" $((users * conduits)); done
+k="file.Pelorin"
+add_need "$k.RegOpenKeyExA" 1; add_need "$k.RegQueryValueExA" 1; add_need "$k.RegCloseKey" 1  # LastUser
+add_need "$k.INSTAIDE 101" 1; add_need "$k.INSTAIDE 102" "$users"
+k="u.Pelorin"  # per file type: the chosen program, then the installer looked for
+add_need "$k.RegCreateKeyExA" "$file_types"; add_need "$k.RegSetValueExA" "$file_types"
+add_need "$k.RegCloseKey" "$file_types"; add_need "$k.RegOpenKeyExA" $((file_types * installer_places))
+for mode in "${modes[@]}"; do add_need "$mode.Baseline.INSTAIDE 101" 1; add_need "$mode.Baseline.CONDMGR 4" 1; done
+
+# The advapi32 calls made from the program's own image, in its own process: relay
+# lines whose return address lies in the image (Wine's DLLs call the registry too).
+count_registry_calls() {
+    local key="$1" name="$2" line pid base size
+    line="$(grep -aF "\\\\$name\" at " "$work/trace" | head -n 1)" || return 0
+    pid="${line%%:*}"
+    base="$(echo "${line##*\" at }" | cut -d: -f1 | tr 'A-F' 'a-f')"
+    size="$(i686-w64-mingw32-objdump -p "$build_dir/bin/$name" | awk '$1 == "SizeOfImage" {print $2}')"
+    while read -r count call; do
+        got[$key.$call]=$count
+    done < <(awk -v pid="$pid" -v lo="$base" -v hi="$(printf '%08x' $((0x$base + 0x$size)))" '
+        index($0, pid ":") == 1 && /:Call advapi32\./ && match($0, /ret=[0-9a-f]+$/) {
+            ret = substr($0, RSTART + 4)
+            if (ret >= lo && ret < hi) { sub(/.*:Call advapi32\./, ""); sub(/\(.*/, ""); n[$0]++ }
+        }
+        END { for (call in n) print n[call], call }' "$work/trace")
+}
+
+count_library_calls() {
+    local key="$1"
+    [ -f "$sync_dir/calls.log" ] || return 0
+    while read -r count library ordinal; do
+        got[$key.$library $ordinal]=$count
+    done < <(awk '{print $1, $2}' "$sync_dir/calls.log" | sort | uniq -c)
+}
+
+# Relay only the registry library, and only for the traced runs.
+quiet_wine reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /d 'advapi32.*' /f
+trace_channels=+pid,+loaddll,+relay
+for mode in "${modes[@]}"; do
+    for program in Pelorin Baseline; do
+        choose_run "$mode" "$program"
+        rm -f "$sync_dir/calls.log"
+        run_program || echo "note: the traced run of $program in mode ${mode_title[$mode]} failed"
+        count_registry_calls "$mode.$program" "$program.exe"
+        count_library_calls "$mode.$program"
+    done
+done
+trace_channels=-all
+quiet_wine reg delete 'HKCU\Software\Wine\Debug' /v RelayInclude /f
+
+# "needed/counted" for each call of the named list, then for every other call of its kind.
+calls_row() {
+    local key="$1" list_name="$2" row="" call entry others=0
+    local -n list="$list_name"
+    for call in "${list[@]}"; do row+=" ${need[$key.$call]:-0}/${got[$key.$call]:-0}"; done
+    for entry in "${!got[@]}"; do
+        [[ "$entry" == "$key."* ]] || continue
+        call="${entry#"$key."}"
+        # Library calls are "<library> <ordinal>"; registry calls are one word.
+        if [ "$list_name" = registry_calls ]; then [[ "$call" == *" "* ]] && continue; else [[ "$call" == *" "* ]] || continue; fi
+        [[ " ${list[*]} " == *" $call "* ]] || others=$((others + got[$entry]))
+    done
+    echo "$row 0/$others"
+}
+
+calls_match=yes
+print_calls_table() {
+    local list_name="$1"
+    shift
+    printf '%-7s %-9s' mode program
+    printf ' %14s' "$@" other
+    printf ' %5s\n' match
+    for mode in "${modes[@]}"; do
+        for program in Pelorin Baseline; do
+            local row match=yes cell
+            row="$(calls_row "$mode.$program" "$list_name")"
+            for cell in $row; do [ "${cell%/*}" = "${cell#*/}" ] || match=no; done
+            [ "$match" = yes ] || calls_match=no
+            printf '%-7s %-9s' "${mode_title[$mode]}" "$program"
+            # shellcheck disable=SC2086
+            printf ' %14s' $row
+            printf ' %5s\n' "$match"
+        done
+    done
+}
+
+echo "Calls per run, needed/counted ($users users, $conduits conduits, DontAsk set, no installer registered)"
+echo "Registry (advapi32 calls from the program's own image, traced with WINEDEBUG=+relay):"
+print_calls_table registry_calls OpenKeyExA CreateKeyExA QueryValueExA SetValueExA CloseKey
+echo "Sync libraries (lines of the stand-ins' calls.log):"
+print_calls_table library_calls "${library_calls[@]// /:}"
+echo
+
+# ---- Wall time and peak memory, every mode round-robin against the baseline.
+
+for mode in "${modes[@]}"; do : >"$work/$mode.Pelorin"; : >"$work/$mode.Baseline"; done
+echo "Timing $((runs + 1)) rounds (the first a warm-up) of ${#modes[@]} modes x 2 programs..." >&2
+for ((round = 0; round <= runs; round++)); do
+    for mode in "${modes[@]}"; do
+        for program in Pelorin Baseline; do
+            choose_run "$mode" "$program"
+            if run_program; then
+                [ "$round" -gt 0 ] && echo "$elapsed_us $(tail -n 1 "$work/rss")" >>"$work/$mode.$program"
+            else
+                echo "note: run $round of $program in mode ${mode_title[$mode]} failed" >&2
+            fi
+        done
+    done
+done
+
+fast_enough=yes small_enough=yes
+missed_time="" missed_memory=""
+echo "Wall time (start to exit, median ms) and peak memory (max RSS, median KiB) per mode"
+printf '%-7s %10s %10s %6s %11s %11s %6s %5s\n' mode Pelorin Baseline ratio "Pelorin KiB" "Baseline KiB" ratio runs
+for mode in "${modes[@]}"; do
+    p_ms="$(cut -d' ' -f1 "$work/$mode.Pelorin" | median | awk '{printf "%.1f", $1 / 1000}')"
+    b_ms="$(cut -d' ' -f1 "$work/$mode.Baseline" | median | awk '{printf "%.1f", $1 / 1000}')"
+    p_kib="$(cut -d' ' -f2 "$work/$mode.Pelorin" | median)"
+    b_kib="$(cut -d' ' -f2 "$work/$mode.Baseline" | median)"
+    time_ratio="$(ratio "$p_ms" "$b_ms")"
+    memory_ratio="$(ratio "$p_kib" "$b_kib")"
+    n="$(wc -l <"$work/$mode.Pelorin")"
+    [ "$n" = "$(wc -l <"$work/$mode.Baseline")" ] || n="$n/$(wc -l <"$work/$mode.Baseline")"
+    printf '%-7s %10s %10s %6s %11s %11s %6s %5s\n' "${mode_title[$mode]}" "$p_ms" "$b_ms" "$time_ratio" \
+        "$p_kib" "$b_kib" "$memory_ratio" "$n"
+    within "$time_ratio" || { fast_enough=no; missed_time+=" ${mode_title[$mode]} $time_ratio"; }
+    within "$memory_ratio" || { small_enough=no; missed_memory+=" ${mode_title[$mode]} $memory_ratio"; }
+done
+echo
+
+# ---- Growth of the no-argument mode with the store.
+
+# A store of the given users and conduits that already holds the actions a run
+# records, so that every run reads and writes the same file.
+write_store() {
+    local store_users="$1" store_conduits="$2" u c digits
+    local ids=()
+    for ((c = 0; c < store_conduits; c++)); do
+        # A conduit's number is its identifier's first four bytes read big-endian.
+        printf -v digits '%03d' "$c"
+        ids+=($((0x43 << 24 | (48 + ${digits:0:1}) << 16 | (48 + ${digits:1:1}) << 8 | (48 + ${digits:2:1}))))
+    done
+    {
+        printf '[Users]\r\nCount=%d\r\n' "$store_users"
+        for ((u = 0; u < store_users; u++)); do printf '%d=User %d\r\n' "$u" $((u + 1)); done
+        printf '[Conduits]\r\nCount=%d\r\n' "$store_conduits"
+        for ((c = 0; c < store_conduits; c++)); do printf '%d=C%03d\r\n' "$c" "$c"; done
+        printf '[Actions]\r\n'
+        for ((u = 0; u < store_users; u++)); do
+            for id in "${ids[@]}"; do printf '%d.%d=3\r\n' $((1000 + u)) "$id"; done
+        done
+    } >"$sync_dir/sync-store.ini"
+}
+
+# The traced run's time inside the sync libraries (from each call into a stand-in to
+# its return) and between their calls (the program's own loop work), in ms, from
+# Wine's +snoop lines with their millisecond timestamps.
+split_traced_time() {
+    awk '/:CALL (INSTAIDE|CONDMGR|UserData)\./ { split($0, f, ":"); start = f[1]; if (returned != "") between += start - returned }
+         /:RET  (INSTAIDE|CONDMGR|UserData)\./ { split($0, f, ":"); inside += f[1] - start; returned = f[1] }
+         END { printf "%.1f %.1f", inside * 1000, between * 1000 }' "$work/trace"
+}
+
+# Times the no-argument mode on one store, then traces one more run to split its
+# time. Prints "<n> <median ms> <traced run ms> <in the libraries ms> <between their
+# calls ms> <calls per run> <calls needed>".
+time_store() {
+    local n="$1" store_users="$2" store_conduits="$3" r calls
+    write_store "$store_users" "$store_conduits"
+    rm -f "$sync_dir/calls.log" "$work/scale"
+    choose_run none Pelorin
+    for ((r = 0; r < scale_runs; r++)); do
+        if run_program; then echo "$elapsed_us" >>"$work/scale"; else echo "note: a run on $n failed" >&2; fi
+    done
+    calls=$(($(wc -l <"$sync_dir/calls.log") / scale_runs))
+    trace_channels=+timestamp,+snoop
+    run_program || echo "note: the traced run on $n failed" >&2
+    trace_channels=-all
+    echo "$n $(median <"$work/scale" | awk '{printf "%.1f", $1 / 1000}')" \
+        "$(awk -v us="$elapsed_us" 'BEGIN {printf "%.1f", us / 1000}') $(split_traced_time) $calls" \
+        $((store_users + 1 + store_users * (3 + 3 * store_conduits)))
+}
+
+# The table of one series, then least-squares lines time = a + b*n with R^2: for
+# the whole run (the untraced median), and for the traced run's time between the
+# library calls, which is the program's own work on the users and conduits. The
+# rest of the traced run is start-up and exit.
+print_growth() {
+    awk -v what="$1" '
+        function fit(y, label,    i, sx, sy, sxx, sxy, a, b, r, ssr, sst) {
+            for (i = 1; i <= NR; i++) { sx += n[i]; sy += y[i]; sxx += n[i] * n[i]; sxy += n[i] * y[i] }
+            b = (NR * sxy - sx * sy) / (NR * sxx - sx * sx); a = (sy - b * sx) / NR
+            for (i = 1; i <= NR; i++) { r = y[i] - a - b * n[i]; ssr += r * r; sst += (y[i] - sy / NR) ^ 2 }
+            printf "fit, %s: time = %.1f ms %s %.3f ms x %s, R^2 = %.4f\n", label, a, (b < 0 ? "-" : "+"), (b < 0 ? -b : b), what, (sst > 0 ? 1 - ssr / sst : 1)
+        }
+        { n[NR] = $1; total[NR] = $2; traced[NR] = $3; inside[NR] = $4; between[NR] = $5; calls[NR] = $6; needed[NR] = $7 }
+        END {
+            printf "%8s %6s %7s %10s | %9s %12s %13s %14s\n", what, "needed", "counted", "median ms", "traced ms", "in libraries", "between calls", "start and exit"
+            for (i = 1; i <= NR; i++)
+                printf "%8d %6d %7d %10.1f | %9.1f %12.1f %13.1f %14.1f\n", n[i], needed[i], calls[i], total[i], traced[i], inside[i], between[i], traced[i] - inside[i] - between[i]
+            fit(total, "whole run")
+            fit(between, "between library calls")
+        }'
+}
+
+echo "Timing the no-argument mode on growing stores, $scale_runs runs each..." >&2
+echo "No-argument mode as users grow (1 conduit): library calls needed and counted, ms (median of $scale_runs runs | one traced run)"
+for n in 1 10 100 1000; do time_store "$n" "$n" 1; done | print_growth users
+echo "No-argument mode as conduits grow (10 users): library calls needed and counted, ms (median of $scale_runs runs | one traced run)"
+for n in 1 10 50; do time_store "$n" 10 "$n"; done | print_growth conduits
+echo
+
+# ---- Sizes.
+
+sections() { i686-w64-mingw32-objdump -h "$1" | awk '$1 ~ /^[0-9]+$/ {print $2, $3}'; }
+echo "Sizes (both stripped)"
+pelorin_bytes="$(stat -c %s "$build_dir/bin/Pelorin.exe")"
+baseline_bytes="$(stat -c %s "$build_dir/bin/Baseline.exe")"
+printf '%-10s %12s %12s\n' "" Pelorin.exe Baseline.exe
+printf '%-10s %12d %12d\n' bytes "$pelorin_bytes" "$baseline_bytes"
+printf '%-10s %12.1f %12.1f\n' KiB "$(ratio "$pelorin_bytes" 1024)" "$(ratio "$baseline_bytes" 1024)"
+declare -A baseline_section=()
+while read -r name size; do baseline_section[$name]=$((0x$size)); done < <(sections "$build_dir/bin/Baseline.exe")
+while read -r name size; do
+    printf '%-10s %12d %12s\n' "$name" $((0x$size)) "${baseline_section[$name]:--}"
+    unset "baseline_section[$name]"
+done < <(sections "$build_dir/bin/Pelorin.exe")
+for name in "${!baseline_section[@]}"; do printf '%-10s %12s %12d\n' "$name" - "${baseline_section[$name]}"; done
+echo "(section sizes are virtual sizes in bytes; the file rounds each up to 512)"
+echo
+
+pelorin_kib="$(awk -v b="$pelorin_bytes" 'BEGIN {printf "%.1f", b / 1024}')"
+size_ok=no
+[ "$pelorin_bytes" -le $((goal_kib * 1024)) ] && size_ok=yes
+echo "Every mode within $goal_ratio x the baseline's median wall time: $fast_enough${missed_time:+ (over:$missed_time)}"
+echo "Every mode within $goal_ratio x the baseline's peak memory: $small_enough${missed_memory:+ (over:$missed_memory)}"
+echo "Counted calls equal needed ones: $calls_match"
+echo "Pelorin.exe at most $goal_kib KiB: $size_ok ($pelorin_kib KiB)"
+exit 0

@@ -80,7 +80,8 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
     GetWindowThreadProcessId(window, &owner);
     char caption[256] = {};
     GetWindowTextA(window, caption, sizeof(caption));
-    if ((search->processId == 0 || owner == search->processId) && IsWindowVisible(window) && lstrcmpA(caption, search->caption) == 0) {
+    if ((search->processId == 0 || owner == search->processId) && IsWindowVisible(window) &&
+        lstrcmpA(caption, search->caption) == 0) {
         search->found = window;
         return FALSE;
     }

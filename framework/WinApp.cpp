@@ -27,14 +27,6 @@ CWinApp* AfxGetApp() {
     return g_app;
 }
 
-const MessageMap* CWinApp::GetMessageMap() const {
-    static constexpr MessageEntry entries[] = {
-        OnCommand<&CWinApp::OnHelp>(ID_HELP),
-    };
-    static const MessageMap map = MakeMessageMap(nullptr, entries);
-    return &map;
-}
-
 int CWinApp::RunApplication(HINSTANCE instance, const char* commandLine) {
     m_hInstance = instance;
     m_commandTail = cmdline::Tail(commandLine, IsLeadByte);

@@ -25,7 +25,8 @@ public:
     // The framework's entry: stores the tail, runs InitInstance, and returns the exit status.
     int RunApplication(HINSTANCE instance, const char* commandLine);
 
-    // The standard help: asks the help engine for the main window's topic.
+    // The standard help: asks the help engine for the main window's topic. An
+    // application that offers help maps ID_HELP to it.
     void OnHelp();
 
     // Asks for the system's current look of dialogs and controls. It is switched
@@ -39,9 +40,6 @@ public:
     char* m_lpCmdLine = nullptr;    // the command line after the program's name
     CWnd* m_pMainWnd = nullptr;     // the application's main window, while one exists
     std::string m_pszHelpFilePath;  // the program's path with ".hlp" in place of ".exe"
-
-protected:
-    const MessageMap* GetMessageMap() const override;
 
 private:
     std::string m_commandTail;  // storage behind m_lpCmdLine

@@ -80,6 +80,38 @@ TEST_F(MakeDefaultPrompt, TheBoxStartsClearWhateverTheMemberSays) {
     EXPECT_TRUE(startedClear);
 }
 
+// An application whose help command only counts, so the route to it can be seen.
+class CountingHelpApp : public CWinApp {
+public:
+    int helpRequests = 0;
+
+protected:
+    const MessageMap* GetMessageMap() const override {
+        static constexpr MessageEntry entries[] = {
+            OnCommand<&CountingHelpApp::CountHelp>(ID_HELP),
+        };
+        static const MessageMap map = MakeMessageMap(CWinApp::GetMessageMap(), entries);
+        return &map;
+    }
+    void CountHelp() { ++helpRequests; }
+};
+
+TEST(CommandRouting, CommandsADialogDoesNotAnswerReachTheApplication) {
+    testreg::ScratchRegistry registry;
+    CountingHelpApp app;
+    CMakeDefaultDlg prompt(nullptr);
+    const INT_PTR result = RunDriven(prompt, "Make Default?", [](HWND window) {
+        // The Help key's message, and the command itself.
+        HELPINFO help{};
+        help.cbSize = sizeof(help);
+        SendMessageA(window, WM_HELP, 0, reinterpret_cast<LPARAM>(&help));
+        SendMessageA(window, WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+        driver::Click(window, IDC_PROMPT_NO);
+    });
+    EXPECT_EQ(result, IDC_PROMPT_NO);
+    EXPECT_EQ(app.helpRequests, 2);
+}
+
 TEST(MainWindow, IsNeverLeftPointingAtADialogThatIsGone) {
     CWinApp app;
     {

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "framework/Dialog.h"
+#include "framework/LazyLibrary.h"
 
 #include <commctrl.h>
 
@@ -79,12 +80,8 @@ BOOL CWinApp::Enable3dControlsStatic() {
 void CWinApp::PrepareControlsLook() {
     if (!m_wantsControlsLook || m_controlsLookReady) return;
     m_controlsLookReady = true;
-    // Stays loaded for the rest of the run, as a linked library would.
-    const HMODULE controls = LoadLibraryA("comctl32.dll");
-    if (controls == nullptr) return;
-    using InitControls = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-    const auto init = reinterpret_cast<InitControls>(
-        reinterpret_cast<void (*)()>(GetProcAddress(controls, "InitCommonControlsEx")));
+    const auto init =
+        LazyFunction<BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*)>("comctl32.dll", "InitCommonControlsEx");
     if (init == nullptr) return;
     const INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_STANDARD_CLASSES};
     init(&classes);

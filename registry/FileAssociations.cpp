@@ -5,6 +5,7 @@
 #include "registry/FileAssociations.h"
 
 #include "app/PelorinApp.h"
+#include "framework/LazyLibrary.h"
 #include "registry/CommandText.h"
 #include "registry/RegistryLayout.h"
 #include "registry/RegistryValue.h"
@@ -30,7 +31,9 @@ void SetChosenProgram(const char* extension, const char* exeName) {
 }  // namespace
 
 void NotifyShellOfAssociationChange() {
-    SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+    using ChangeNotify = void(WINAPI*)(LONG, UINT, LPCVOID, LPCVOID);
+    const auto notify = LazyFunction<ChangeNotify>("shell32.dll", "SHChangeNotify");
+    if (notify != nullptr) notify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
 }
 
 void CPelorinApp::RegisterHandler(const char* extension, const char* progId, const char* friendlyName,

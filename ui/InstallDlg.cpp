@@ -1,5 +1,6 @@
 #include "ui/InstallDlg.h"
 
+#include "framework/LazyLibrary.h"
 #include "framework/WinApp.h"
 #include "hotsync/HotSyncLibraries.h"
 #include "hotsync/NextSync.h"
@@ -7,8 +8,6 @@
 #include "registry/RegistryValue.h"
 #include "res/ProductInfo.h"
 #include "ui/FilePathText.h"
-
-#include <shellapi.h>
 
 #include <cstring>
 #include <string>
@@ -96,7 +95,9 @@ void CInstallDlg::OnShowList() {
 }
 
 void CInstallDlg::OnWebLink() {
-    ::ShellExecuteA(nullptr, "open", PELORIN_WEB_PAGE, nullptr, nullptr, SW_SHOWNORMAL);
+    using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
+    const auto open = LazyFunction<ShellExecuteFunction>("shell32.dll", "ShellExecuteA");
+    if (open != nullptr) open(nullptr, "open", PELORIN_WEB_PAGE, nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void CInstallDlg::OnPaint() {

@@ -1,0 +1,16 @@
+// Binding a system library's function on first use. Most runs of the program
+// show no window and tell the shell nothing, and loading the controls and shell
+// libraries is a good part of a start under those conditions.
+#pragma once
+
+#include <windows.h>
+
+// The named function of a system library, loaded on the first call and kept
+// for the rest of the run; nullptr when either is missing.
+template <class Function>
+Function LazyFunction(const char* library, const char* name) {
+    const HMODULE module = ::LoadLibraryA(library);
+    if (module == nullptr) return nullptr;
+    // Through the generic function type, which converts to any other.
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(module, name)));
+}

@@ -34,7 +34,7 @@ run_interactively() {
 }
 
 run_driven() {
-    screenshot="$root_dir/docs/install-dialog.png"
+    screenshot="$build_dir/install-dialog.png"
     mkdir -p "$(dirname "$screenshot")"
     wine "$pelorin" "$windows_file" </dev/null >/dev/null 2>&1 &
     local pelorin_pid=$!

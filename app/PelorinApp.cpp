@@ -80,6 +80,5 @@ void CPelorinApp::RunInstallDialog() {
     // end of its window both let go of that reference.
     m_pMainWnd = &dialog;
     const INT_PTR result = dialog.DoModal();
-    m_pMainWnd = nullptr;
     if (result == IDC_SHOW_LIST) LaunchStandardInstaller();
 }

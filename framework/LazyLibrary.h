@@ -5,8 +5,8 @@
 
 #include <windows.h>
 
-// The named function of a system library, loaded on the first call and kept
-// for the rest of the run; nullptr when either is missing.
+// The named function of a system library, which is loaded when first asked for
+// and then stays loaded for the rest of the run; nullptr when either is missing.
 template <class Function>
 Function LazyFunction(const char* library, const char* name) {
     const HMODULE module = ::LoadLibraryA(library);

@@ -286,13 +286,12 @@ protected:
     }
 
     // The US English resource of this type and id, or no bytes.
-    ResourceBytes Find(LPCSTR type, WORD id) const {
+    // The resource in US English; a missing one fails the test, naming what was looked for.
+    ResourceBytes Find(LPCSTR type, WORD id, const char* what) const {
         HRSRC info = FindResourceExA(module_, type, MAKEINTRESOURCEA(id), kUsEnglish);
-        if (!info) {
-            return {};
-        }
-        HGLOBAL loaded = LoadResource(module_, info);
+        HGLOBAL loaded = info ? LoadResource(module_, info) : nullptr;
         if (!loaded) {
+            ADD_FAILURE() << "no US English " << what << " " << id;
             return {};
         }
         return {static_cast<const std::uint8_t*>(LockResource(loaded)), SizeofResource(module_, info)};
@@ -413,8 +412,7 @@ class DialogResource : public PelorinFile, public testing::WithParamInterface<Ex
 protected:
     // The template of this case's dialog; fails the test when it is missing.
     std::optional<DialogTemplate> Load() const {
-        const ResourceBytes bytes = Find(RT_DIALOG, GetParam().id);
-        EXPECT_NE(bytes.data, nullptr) << "no US English dialog " << GetParam().id;
+        const ResourceBytes bytes = Find(RT_DIALOG, GetParam().id, "dialog");
         if (!bytes.data) {
             return std::nullopt;
         }
@@ -517,8 +515,7 @@ class IconResource : public PelorinFile, public testing::WithParamInterface<Expe
 protected:
     // The group's directory: a 6-byte head (reserved, type 1, count), then 14-byte entries.
     std::vector<GroupEntry> Entries() const {
-        const ResourceBytes bytes = Find(RT_GROUP_ICON, GetParam().id);
-        EXPECT_NE(bytes.data, nullptr) << "no US English icon group " << GetParam().id;
+        const ResourceBytes bytes = Find(RT_GROUP_ICON, GetParam().id, "icon group");
         if (!bytes.data) {
             return {};
         }
@@ -559,8 +556,8 @@ TEST_P(IconResource, EachImageIsABitmapAsItsEntrySays) {
     ASSERT_FALSE(entries.empty());
     for (const GroupEntry& entry : entries) {
         SCOPED_TRACE("icon " + std::to_string(entry.iconId));
-        const ResourceBytes bytes = Find(RT_ICON, entry.iconId);
-        ASSERT_NE(bytes.data, nullptr) << "no US English RT_ICON";
+        const ResourceBytes bytes = Find(RT_ICON, entry.iconId, "icon image");
+        if (!bytes.data) return;
         EXPECT_EQ(bytes.size, entry.bytesInRes);
         BITMAPINFOHEADER header{};
         ASSERT_GE(bytes.size, sizeof header);
@@ -614,8 +611,8 @@ INSTANTIATE_TEST_SUITE_P(Pelorin, IconResource, testing::ValuesIn(kIconGroups),
 using VersionResource = PelorinFile;
 
 TEST_F(VersionResource, FixedInfoNamesVersion105OfAnApplication) {
-    const ResourceBytes bytes = Find(RT_VERSION, VS_VERSION_INFO);
-    ASSERT_NE(bytes.data, nullptr) << "no US English version block";
+    const ResourceBytes bytes = Find(RT_VERSION, VS_VERSION_INFO, "version block");
+    if (!bytes.data) return;
     // VS_VERSIONINFO: length, value length, type, the key, then the DWORD-aligned fixed info.
     Reader in(bytes);
     in.Word();

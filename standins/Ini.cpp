@@ -15,12 +15,13 @@ std::string Trim(const std::string& text) {
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-bool SameText(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+std::string Folded(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string KeyOf(const std::string& section, const std::string& key) {
+    return Folded(section) + '\n' + Folded(key);
 }
 
 // The section name when the line is a section header.
@@ -36,31 +37,44 @@ bool IsComment(const std::string& text) {
 
 }  // namespace
 
-Ini::Ini(std::string path) : path_(std::move(path)) {
-    std::ifstream in(path_, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines_.push_back(line);
+Ini::Ini(std::string path, std::string_view text) : path_(std::move(path)) {
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines_.emplace_back(line);
+        start = end + 1;
+    }
+    BuildIndex();
+}
+
+void Ini::BuildIndex() {
+    keyLines_.clear();
+    sectionEnds_.clear();
+    std::string section;
+    bool inSection = false;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (auto name = SectionOf(lines_[i])) {
+            section = Folded(*name);
+            inSection = true;
+            sectionEnds_.emplace(section, i + 1);
+            continue;
+        }
+        std::string text = Trim(lines_[i]);
+        size_t equals = text.find('=');
+        if (!inSection || text.empty() || IsComment(text)) continue;
+        sectionEnds_[section] = i + 1;
+        if (equals != std::string::npos)
+            keyLines_.emplace(section + '\n' + Folded(Trim(text.substr(0, equals))), i);
     }
 }
 
 Ini::Place Ini::Find(const std::string& section, const std::string& key) const {
-    bool inside = false;
-    Place end{std::string::npos, false};
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        if (auto name = SectionOf(lines_[i])) {
-            inside = SameText(*name, section);
-            if (inside && end.line == std::string::npos) end.line = i + 1;
-            continue;
-        }
-        std::string text = Trim(lines_[i]);
-        if (!inside || text.empty() || IsComment(text)) continue;
-        size_t equals = text.find('=');
-        if (equals != std::string::npos && SameText(Trim(text.substr(0, equals)), key)) return Place{i, true};
-        end.line = i + 1;
-    }
-    return end;
+    auto line = keyLines_.find(KeyOf(section, key));
+    if (line != keyLines_.end()) return Place{line->second, true};
+    auto end = sectionEnds_.find(Folded(section));
+    return Place{end != sectionEnds_.end() ? end->second : std::string::npos, false};
 }
 
 std::optional<std::string> Ini::Get(const std::string& section, const std::string& key) const {
@@ -73,28 +87,42 @@ std::optional<std::string> Ini::Get(const std::string& section, const std::strin
     return value;
 }
 
-void Ini::Set(const std::string& section, const std::string& key, const std::string& value) {
+bool Ini::Set(const std::string& section, const std::string& key, const std::string& value) {
     std::string line = key + "=" + value;
     Place place = Find(section, key);
     if (place.found) {
+        if (lines_[place.line] == line) return false;
         lines_[place.line] = line;
-    } else if (place.line != std::string::npos) {
+        return true;  // the same keys on the same lines: the index stands
+    }
+    if (place.line != std::string::npos) {
         lines_.insert(lines_.begin() + place.line, line);
     } else {
         if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.push_back(std::string());
         lines_.push_back("[" + section + "]");
         lines_.push_back(line);
     }
+    BuildIndex();
+    return true;
 }
 
-void Ini::Erase(const std::string& section, const std::string& key) {
+bool Ini::Erase(const std::string& section, const std::string& key) {
     Place place = Find(section, key);
-    if (place.found) lines_.erase(lines_.begin() + place.line);
+    if (!place.found) return false;
+    lines_.erase(lines_.begin() + place.line);
+    BuildIndex();
+    return true;
+}
+
+std::string Ini::Text() const {
+    std::string text;
+    for (const std::string& line : lines_) text += line + "\r\n";
+    return text;
 }
 
 bool Ini::Save() const {
     std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : lines_) out << line << "\r\n";
+    out << Text();
     out.flush();
     return static_cast<bool>(out);
 }

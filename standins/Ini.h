@@ -1,10 +1,12 @@
-// A small INI file read afresh whenever one is made, so that a change written
-// by a test between two calls is always seen (the system's profile functions
-// may serve a cached copy when the file time has not moved on).
+// A small INI file kept as its lines, with an index of its sections and keys
+// so that a lookup does not scan the file. The stand-ins parse their store on
+// every call (see Store.h), so lookups, not parsing, are what they repeat.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace standin {
@@ -15,14 +17,18 @@ namespace standin {
 // comments; the first of two equal keys counts.
 class Ini {
 public:
-    // A missing or unreadable file reads as empty.
-    explicit Ini(std::string path);
+    // The file at `path` whose text is `text` (LF or CR LF line ends).
+    Ini(std::string path, std::string_view text);
 
     std::optional<std::string> Get(const std::string& section, const std::string& key) const;
-    // Replaces the key's line or adds one at the end of its section (or of the file).
-    void Set(const std::string& section, const std::string& key, const std::string& value);
-    void Erase(const std::string& section, const std::string& key);
-    // Writes the lines back with CR LF endings; false when the file cannot be written.
+    // Replaces the key's line or adds one at the end of its section (or of the
+    // file); false when the line was already exactly that.
+    bool Set(const std::string& section, const std::string& key, const std::string& value);
+    // False when there was no such key.
+    bool Erase(const std::string& section, const std::string& key);
+    // The lines with CR LF endings, as Save writes them.
+    std::string Text() const;
+    // Writes Text() to the file; false when the file cannot be written.
     bool Save() const;
 
 private:
@@ -33,9 +39,14 @@ private:
         bool found;
     };
     Place Find(const std::string& section, const std::string& key) const;
+    void BuildIndex();
 
     std::string path_;
     std::vector<std::string> lines_;
+    // Folded "section\nkey" to the line of its first entry; folded section to
+    // the line after its last entry (or after its first header when empty).
+    std::unordered_map<std::string, size_t> keyLines_;
+    std::unordered_map<std::string, size_t> sectionEnds_;
 };
 
 }  // namespace standin

@@ -38,10 +38,8 @@ int WINAPI HsQueueFileBegin(const char* user, const char* path) {
     call.args.Text("user", user).Text("path", path);
     if (user == nullptr || path == nullptr || call.store.Fails("QueueFile")) return call.End(0);
     if (call.store.UserIndex(user) < 0 || !IsFile(path)) return call.End(0);
-    standin::Ini& file = call.store.File();
-    file.Set("Pending", "User", Quoted(user));
-    file.Set("Pending", "Path", Quoted(path));
-    return call.End(file.Save());
+    return call.End(call.store.Set("Pending", "User", Quoted(user)) &&
+                    call.store.Set("Pending", "Path", Quoted(path)));
 }
 
 // Copies the pending file, which must be this user's and this path, into the
@@ -49,12 +47,10 @@ int WINAPI HsQueueFileBegin(const char* user, const char* path) {
 int WINAPI HsQueueFileFinish(const char* user, const char* path) {
     standin::Call call(kLibrary, 103);
     call.args.Text("user", user).Text("path", path);
-    standin::Ini& file = call.store.File();
-    std::optional<std::string> pendingUser = file.Get("Pending", "User");
-    std::optional<std::string> pendingPath = file.Get("Pending", "Path");
-    file.Erase("Pending", "User");
-    file.Erase("Pending", "Path");
-    if (pendingUser || pendingPath) file.Save();
+    std::optional<std::string> pendingUser = call.store.File().Get("Pending", "User");
+    std::optional<std::string> pendingPath = call.store.File().Get("Pending", "Path");
+    call.store.Erase("Pending", "User");
+    call.store.Erase("Pending", "Path");
     if (user == nullptr || path == nullptr || call.store.Fails("QueueFile")) return call.End(0);
     if (pendingUser != std::string(user) || pendingPath != std::string(path)) return call.End(0);
     std::string folder = standin::JoinPath(call.store.Folder(), "Users\\" + *pendingUser + "\\Install");

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 namespace standin {
 
@@ -14,6 +15,49 @@ const char kCallLog[] = "calls.log";
 
 int ToInt(const std::string& text) {
     return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+// The store as this module last parsed it, with the bytes it was parsed from:
+// a run makes thousands of calls to a store that seldom changes.
+struct ParsedStore {
+    std::string path;
+    std::string text;
+    std::shared_ptr<const Ini> ini;
+};
+
+ParsedStore& LastParsed() {
+    static ParsedStore parsed;
+    return parsed;
+}
+
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE handle) : handle_(handle) {}
+    ~FileHandle() {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    HANDLE Get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+// The whole file, or the empty text when it is missing or unreadable.
+std::string ReadWholeFile(const std::string& path) {
+    FileHandle file(CreateFileA(path.c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size{};
+    if (file.Get() == INVALID_HANDLE_VALUE || !GetFileSizeEx(file.Get(), &size) || size.QuadPart <= 0 ||
+        size.QuadPart > MAXDWORD / 2)
+        return std::string();
+    std::string text(static_cast<size_t>(size.QuadPart), '\0');
+    DWORD read = 0;
+    if (!ReadFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &read, nullptr)) read = 0;
+    text.resize(read);
+    return text;
 }
 
 void FillUnterminated(const std::string& text, char* buffer, int capacity) {
@@ -47,14 +91,19 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     return folder + "\\" + name;
 }
 
+bool IsFolder(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 bool MakeFolders(const std::string& folder) {
+    if (IsFolder(folder)) return true;
     // Each parent in turn; those that exist already (and "C:") just fail to be made.
     for (size_t slash = folder.find_first_of("\\/", 1); slash != std::string::npos;
          slash = folder.find_first_of("\\/", slash + 1))
         CreateDirectoryA(folder.substr(0, slash).c_str(), nullptr);
     CreateDirectoryA(folder.c_str(), nullptr);
-    DWORD attributes = GetFileAttributesA(folder.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return IsFolder(folder);
 }
 
 bool AppendLine(const std::string& file, const std::string& line) {
@@ -80,23 +129,53 @@ DWORD ConduitNumber(const char* text) {
     return number;
 }
 
-Store::Store() : folder_(StoreFolder()), ini_(JoinPath(folder_, kStoreFile)) {}
+Store::Store() : folder_(StoreFolder()) {
+    std::string path = JoinPath(folder_, kStoreFile);
+    std::string text = ReadWholeFile(path);
+    ParsedStore& last = LastParsed();
+    if (last.ini == nullptr || last.path != path || last.text != text) {
+        auto ini = std::make_shared<const Ini>(path, text);
+        last = ParsedStore{std::move(path), std::move(text), std::move(ini)};
+    }
+    ini_ = last.ini;
+}
+
+bool Store::Set(const char* section, const std::string& key, const std::string& value) {
+    // The parsed store is shared with later calls until saved: change a copy.
+    auto changed = std::make_shared<Ini>(*ini_);
+    if (!changed->Set(section, key, value)) return true;
+    ini_ = std::move(changed);
+    return Save();
+}
+
+void Store::Erase(const char* section, const std::string& key) {
+    auto changed = std::make_shared<Ini>(*ini_);
+    if (!changed->Erase(section, key)) return;
+    ini_ = std::move(changed);
+    Save();
+}
+
+bool Store::Save() {
+    if (!ini_->Save()) return false;
+    LastParsed() = ParsedStore{JoinPath(folder_, kStoreFile), ini_->Text(), ini_};
+    return true;
+}
 
 int Store::Count(const char* section) const {
-    return ToInt(ini_.Get(section, "Count").value_or("0"));
+    return ToInt(ini_->Get(section, "Count").value_or("0"));
 }
 
 std::optional<std::string> Store::Item(const char* section, int index) const {
     if (index < 0 || index >= Count(section)) return std::nullopt;
-    return ini_.Get(section, std::to_string(index));
+    return ini_->Get(section, std::to_string(index));
 }
 
 bool Store::Fails(const char* key) const {
-    return ToInt(ini_.Get("Fail", key).value_or("0")) != 0;
+    return ToInt(ini_->Get("Fail", key).value_or("0")) != 0;
 }
 
 bool Store::FailsAt(const char* key, int index) const {
-    std::string list = ini_.Get("Fail", key).value_or("");
+    std::string list = ini_->Get("Fail", key).value_or("");
     for (size_t start = 0; start <= list.size();) {
         size_t comma = list.find(',', start);
         if (comma == std::string::npos) comma = list.size();

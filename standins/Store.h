@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,13 +32,19 @@ std::string StoreFolder();
 // (a four-character code), missing bytes as 0; a null text gives 0.
 DWORD ConduitNumber(const char* text);
 
-// The store file as it is now.
+// The store file as it is now: read on every call, so that a test may change
+// it between two calls, and parsed again only when its bytes have changed.
 class Store {
 public:
     Store();
 
     const std::string& Folder() const { return folder_; }
-    Ini& File() { return ini_; }
+    const Ini& File() const { return *ini_; }
+    // Changes the file and saves it when that changes a line; true when the
+    // file holds the entry afterwards.
+    bool Set(const char* section, const std::string& key, const std::string& value);
+    // Takes the entry out and saves the file when it was there.
+    void Erase(const char* section, const std::string& key);
 
     // The section's Count=, 0 when missing or not a number.
     int Count(const char* section) const;
@@ -51,8 +58,10 @@ public:
     int UserIndex(const char* name) const;
 
 private:
+    bool Save();
+
     std::string folder_;
-    Ini ini_;
+    std::shared_ptr<const Ini> ini_;
 };
 
 // The fields of one side of a call log line, each written " key=value".

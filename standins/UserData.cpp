@@ -41,6 +41,5 @@ int WINAPI HsSetConduitAction(DWORD userId, DWORD conduitId, int actionCode) {
         !IsConduitNumber(call.store, conduitId))
         return call.End(0);
     std::string key = std::to_string(userId) + "." + std::to_string(conduitId);
-    call.store.File().Set("Actions", key, std::to_string(actionCode));
-    return call.End(call.store.File().Save());
+    return call.End(call.store.Set("Actions", key, std::to_string(actionCode)));
 }

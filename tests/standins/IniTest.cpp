@@ -1,0 +1,106 @@
+// The stand-ins' INI file: lookups go through an index built from the lines,
+// so the index must agree with the lines after every change.
+#include "standins/Ini.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using standin::Ini;
+
+const char kStore[] =
+    "; a comment\r\n"
+    "stray=before any section\r\n"
+    "[Users]\r\n"
+    "Count = 2 \r\n"
+    "0=\"  Ada  \"\r\n"
+    "# 1=commented out\r\n"
+    "1=Grace\r\n"
+    "\r\n"
+    "[Conduits]\r\n"
+    "Count=1\r\n"
+    "0=MEMO\r\n"
+    "\r\n"
+    "[users]\r\n"
+    "COUNT=9\r\n"
+    "2=Linus\r\n";
+
+struct Lookup {
+    const char* section;
+    const char* key;
+    const char* value;  // nullptr: missing
+};
+
+TEST(StandinIni, LookupsFollowTheFileRules) {
+    const Ini ini("store.ini", kStore);
+    const Lookup cases[] = {
+        {"Users", "Count", "2"},    // blanks around key and value taken off; the first entry counts
+        {"USERS", "count", "2"},    // sections and keys compare case-blind
+        {"Users", "0", "  Ada  "},  // one pair of quotes taken off, the blanks inside kept
+        {"Users", "1", "Grace"},    // a comment line is no entry
+        {"Users", "2", "Linus"},    // a section may come back later in the file
+        {"Conduits", "0", "MEMO"},
+        {"Users", "stray", nullptr},  // lines before the first section belong to none
+        {"Missing", "Count", nullptr},
+        {"Conduits", "1", nullptr},
+    };
+    for (const Lookup& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        auto value = ini.Get(c.section, c.key);
+        if (c.value == nullptr) {
+            EXPECT_FALSE(value.has_value());
+        } else {
+            ASSERT_TRUE(value.has_value());
+            EXPECT_EQ(*value, c.value);
+        }
+    }
+}
+
+TEST(StandinIni, ReadsLineFeedEndingsAndAMissingLastEnd) {
+    const Ini ini("store.ini", "[A]\nx=1\ny=2");
+    EXPECT_EQ(ini.Get("A", "x").value_or(""), "1");
+    EXPECT_EQ(ini.Get("A", "y").value_or(""), "2");
+    EXPECT_EQ(ini.Text(), "[A]\r\nx=1\r\ny=2\r\n");
+}
+
+TEST(StandinIni, SetReplacesInPlaceAndTellsWhetherAnythingChanged) {
+    Ini ini("store.ini", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
+    EXPECT_FALSE(ini.Set("A", "x", "1"));
+    EXPECT_TRUE(ini.Set("a", "x", "3"));  // written under the caller's spelling of the key
+    EXPECT_EQ(ini.Text(), "[A]\r\nx=3\r\n[B]\r\ny=2\r\n");
+}
+
+TEST(StandinIni, InsertedAndErasedLinesKeepEveryLaterKeyFindable) {
+    Ini ini("store.ini", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n[A]\r\nz=3\r\n[C]\r\nw=4\r\n");
+    // A new key goes after the section's last entry, in its last block.
+    EXPECT_TRUE(ini.Set("A", "n", "5"));
+    EXPECT_EQ(ini.Text(), "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n[A]\r\nz=3\r\nn=5\r\n[C]\r\nw=4\r\n");
+    EXPECT_EQ(ini.Get("C", "w").value_or(""), "4");
+    EXPECT_TRUE(ini.Set("C", "w", "6"));
+    EXPECT_EQ(ini.Get("C", "w").value_or(""), "6");
+
+    EXPECT_TRUE(ini.Erase("A", "x"));
+    EXPECT_FALSE(ini.Erase("A", "x"));
+    EXPECT_FALSE(ini.Get("A", "x").has_value());
+    EXPECT_EQ(ini.Get("B", "y").value_or(""), "2");
+    EXPECT_EQ(ini.Get("A", "n").value_or(""), "5");
+    EXPECT_TRUE(ini.Set("B", "v", "7"));
+    EXPECT_EQ(ini.Text(), "[A]\r\n\r\n[B]\r\ny=2\r\nv=7\r\n[A]\r\nz=3\r\nn=5\r\n[C]\r\nw=6\r\n");
+}
+
+TEST(StandinIni, NewSectionsGoAtTheEndAfterABlankLine) {
+    Ini empty("store.ini", "");
+    EXPECT_TRUE(empty.Set("Pending", "User", "\"Ada\""));
+    EXPECT_EQ(empty.Text(), "[Pending]\r\nUser=\"Ada\"\r\n");
+    EXPECT_EQ(empty.Get("Pending", "User").value_or(""), "Ada");
+
+    Ini ini("store.ini", "[A]\r\nx=1\r\n");
+    EXPECT_TRUE(ini.Set("B", "y", "2"));
+    EXPECT_EQ(ini.Text(), "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
+    // An empty section takes its first key right below its header.
+    Ini header("store.ini", "[A]\r\n\r\n[B]\r\n");
+    EXPECT_TRUE(header.Set("A", "x", "1"));
+    EXPECT_EQ(header.Text(), "[A]\r\nx=1\r\n\r\n[B]\r\n");
+}
+
+}  // namespace

@@ -25,9 +25,10 @@ BOOL CPelorinApp::InitInstance() {
     Enable3dControlsStatic();
 
     if (std::strcmp(m_lpCmdLine, "/u") == 0) {
+        bool changed = false;
         for (const layout::PalmFileType& type : layout::PalmFileTypes)
-            RestoreStandardInstaller(type.extension, type.progId);
-        NotifyShellOfAssociationChange();
+            changed = RestoreStandardInstaller(type.extension, type.progId) || changed;
+        if (changed) NotifyShellOfAssociationChange();
         return TRUE;
     }
 
@@ -68,9 +69,10 @@ void CPelorinApp::OfferToBecomeDefault(const std::string& exePath) const {
 
     CMakeDefaultDlg prompt(nullptr);
     if (prompt.DoModal() != IDC_PROMPT_YES) return;
+    bool changed = false;
     for (const layout::PalmFileType& type : layout::PalmFileTypes)
-        RegisterHandler(type.extension, type.progId, type.friendlyName, exePath.c_str());
-    NotifyShellOfAssociationChange();
+        changed = RegisterHandler(type.extension, type.progId, type.friendlyName, exePath.c_str()) || changed;
+    if (changed) NotifyShellOfAssociationChange();
 }
 
 void CPelorinApp::RunInstallDialog() {

@@ -14,10 +14,12 @@ public:
     BOOL InitInstance() override;
 
     // The shell association of one file type (registry/FileAssociations.cpp).
-    void RegisterHandler(const char* extension, const char* progId, const char* friendlyName,
+    // Registering and handing back write only the entries that differ, and
+    // tell whether they wrote any: the shell is told of a change only then.
+    bool RegisterHandler(const char* extension, const char* progId, const char* friendlyName,
                          const char* exePath) const;
     bool IsDefaultHandler(const char* extension, const char* progId, const char* exePath) const;
-    void RestoreStandardInstaller(const char* extension, const char* progId) const;
+    bool RestoreStandardInstaller(const char* extension, const char* progId) const;
 
     // The standard installer (registry/StandardInstaller.cpp).
     std::string FindStandardInstaller() const;

@@ -24,8 +24,9 @@ std::string CommandKey(const char* progId) {
     return std::string(progId) + layout::kOpenCommandSubkey;
 }
 
-void SetChosenProgram(const char* extension, const char* exeName) {
-    reg::WriteText(HKEY_CURRENT_USER, FileExtsKey(extension).c_str(), layout::kApplicationValue, exeName);
+bool SetChosenProgram(const char* extension, const char* exeName) {
+    return reg::UpdateText(HKEY_CURRENT_USER, FileExtsKey(extension).c_str(), layout::kApplicationValue,
+                           exeName);
 }
 
 }  // namespace
@@ -36,15 +37,18 @@ void NotifyShellOfAssociationChange() {
     if (notify != nullptr) notify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
 }
 
-void CPelorinApp::RegisterHandler(const char* extension, const char* progId, const char* friendlyName,
+bool CPelorinApp::RegisterHandler(const char* extension, const char* progId, const char* friendlyName,
                                   const char* exePath) const {
-    reg::WriteText(HKEY_CLASSES_ROOT, extension, layout::kDefaultValue, progId);
-    reg::WriteText(HKEY_CLASSES_ROOT, progId, layout::kDefaultValue, friendlyName);
-    SetChosenProgram(extension, layout::kOurExeName);
-    reg::WriteText(HKEY_CLASSES_ROOT, IconKey(progId).c_str(), layout::kDefaultValue,
-                   cmdtext::IconEntry(exePath));
-    reg::WriteText(HKEY_CLASSES_ROOT, CommandKey(progId).c_str(), layout::kDefaultValue,
-                   cmdtext::OpenCommand(exePath));
+    // Every entry is written, whatever became of the one before.
+    bool changed = reg::UpdateText(HKEY_CLASSES_ROOT, extension, layout::kDefaultValue, progId);
+    changed = reg::UpdateText(HKEY_CLASSES_ROOT, progId, layout::kDefaultValue, friendlyName) || changed;
+    changed = SetChosenProgram(extension, layout::kOurExeName) || changed;
+    changed = reg::UpdateText(HKEY_CLASSES_ROOT, IconKey(progId).c_str(), layout::kDefaultValue,
+                              cmdtext::IconEntry(exePath)) ||
+              changed;
+    return reg::UpdateText(HKEY_CLASSES_ROOT, CommandKey(progId).c_str(), layout::kDefaultValue,
+                           cmdtext::OpenCommand(exePath)) ||
+           changed;
 }
 
 bool CPelorinApp::IsDefaultHandler(const char* extension, const char* progId, const char* exePath) const {
@@ -56,12 +60,14 @@ bool CPelorinApp::IsDefaultHandler(const char* extension, const char* progId, co
     return !command.empty() && command == cmdtext::OpenCommand(exePath);
 }
 
-void CPelorinApp::RestoreStandardInstaller(const char* extension, const char* progId) const {
-    SetChosenProgram(extension, layout::kStandardInstallerExeName);
+bool CPelorinApp::RestoreStandardInstaller(const char* extension, const char* progId) const {
+    bool changed = SetChosenProgram(extension, layout::kStandardInstallerExeName);
     const std::string installer = FindStandardInstaller();
-    if (installer.empty()) return;
-    reg::WriteText(HKEY_CLASSES_ROOT, CommandKey(progId).c_str(), layout::kDefaultValue,
-                   cmdtext::OpenCommand(installer));
-    reg::WriteText(HKEY_CLASSES_ROOT, IconKey(progId).c_str(), layout::kDefaultValue,
-                   cmdtext::IconEntry(installer));
+    if (installer.empty()) return changed;
+    changed = reg::UpdateText(HKEY_CLASSES_ROOT, CommandKey(progId).c_str(), layout::kDefaultValue,
+                              cmdtext::OpenCommand(installer)) ||
+              changed;
+    return reg::UpdateText(HKEY_CLASSES_ROOT, IconKey(progId).c_str(), layout::kDefaultValue,
+                           cmdtext::IconEntry(installer)) ||
+           changed;
 }

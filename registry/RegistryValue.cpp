@@ -77,6 +77,22 @@ void WriteText(HKEY root, const char* path, const char* name, const std::string&
     WriteTexts(root, path, {{name, text}});
 }
 
+bool UpdateText(HKEY root, const char* path, const char* name, const std::string& text) {
+    const UniqueKey key = CreateKey(root, path);
+    if (!key) return false;
+    // Room for one byte more than the text and its NUL, so that a longer value does not read as equal.
+    const DWORD textSize = static_cast<DWORD>(text.size() + 1);
+    std::string stored(text.size() + 2, '\0');
+    DWORD type = 0;
+    DWORD size = textSize + 1;
+    if (RegQueryValueExA(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(stored.data()), &size) ==
+            ERROR_SUCCESS &&
+        type == REG_SZ && size == textSize && stored.compare(0, textSize, text.c_str(), textSize) == 0)
+        return false;
+    return RegSetValueExA(key.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                          textSize) == ERROR_SUCCESS;
+}
+
 void WriteNumber(HKEY root, const char* path, const char* name, DWORD number) {
     const UniqueKey key = CreateKey(root, path);
     if (!key) return;

@@ -54,5 +54,8 @@ struct TextValue {
 void WriteTexts(HKEY root, const char* path, std::initializer_list<TextValue> values);
 void WriteText(HKEY root, const char* path, const char* name, const std::string& text);
 void WriteNumber(HKEY root, const char* path, const char* name, DWORD number);
+// Writes a REG_SZ value like WriteText unless the key holds exactly that value
+// already (type and bytes); true when it wrote the value.
+bool UpdateText(HKEY root, const char* path, const char* name, const std::string& text);
 
 }  // namespace reg

@@ -26,6 +26,61 @@ protected:
     CPelorinApp app;
 };
 
+// What registering again reports after one stored entry was changed from
+// what registering writes: anything but the same REG_SZ bytes is a change,
+// and the entry is written back.
+struct StoredEntry {
+    const char* what;
+    DWORD type;
+    std::string bytes;  // written with its size, no NUL added
+    bool reportsChange;
+};
+
+TEST_F(FileAssociations, RegisteringAgainReportsAChangeOnlyWhenAnEntryDiffered) {
+    EXPECT_TRUE(app.RegisterHandler(".prc", "prcFile", "Palm Application", kExe));
+    EXPECT_FALSE(app.RegisterHandler(".prc", "prcFile", "Palm Application", kExe));
+
+    const StoredEntry cases[] = {
+        {"the same text", REG_SZ, std::string("prcFile", 8), false},
+        {"expandable type", REG_EXPAND_SZ, std::string("prcFile", 8), true},
+        {"a longer text", REG_SZ, std::string("prcFile2", 9), true},
+        {"a shorter text", REG_SZ, std::string("prc", 4), true},
+        {"other letter case", REG_SZ, std::string("PRCFILE", 8), true},
+    };
+    for (const StoredEntry& c : cases) {
+        SCOPED_TRACE(c.what);
+        testreg::SetRaw(HKEY_CLASSES_ROOT, ".prc", "", c.type, c.bytes.data(),
+                        static_cast<DWORD>(c.bytes.size()));
+        EXPECT_EQ(app.RegisterHandler(".prc", "prcFile", "Palm Application", kExe), c.reportsChange);
+        EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, ".prc", ""), TextValue("prcFile"));
+    }
+}
+
+TEST_F(FileAssociations, AnEntryThatCannotBeWrittenIsNoChange) {
+    Register();
+    testreg::SetText(HKEY_CLASSES_ROOT, ".prc", "", "before");
+    testreg::MakeReadOnly(HKEY_CLASSES_ROOT, ".prc");
+    EXPECT_FALSE(app.RegisterHandler(".prc", "prcFile", "Palm Application", kExe));
+    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, ".prc", ""), TextValue("before"));
+}
+
+TEST_F(FileAssociations, HandingBackReportsAChangeOnlyTheFirstTime) {
+    const std::string core = "Software\\U.S. Robotics\\Pilot Desktop\\Core";
+    for (bool withInstaller : {false, true}) {
+        SCOPED_TRACE(withInstaller ? "with an installer" : "without one");
+        Register();
+        if (withInstaller) testreg::SetText(HKEY_CURRENT_USER, core, "Path", "C:\\Palm Desktop");
+        EXPECT_TRUE(app.RestoreStandardInstaller(".prc", "prcFile"));
+        EXPECT_FALSE(app.RestoreStandardInstaller(".prc", "prcFile"));
+        // With the chosen program already handed back, the installer's command is still news.
+        if (withInstaller) {
+            Register();
+            testreg::SetText(HKEY_CURRENT_USER, kFileExts, "Application", "InstApp.exe");
+            EXPECT_TRUE(app.RestoreStandardInstaller(".prc", "prcFile"));
+        }
+    }
+}
+
 TEST_F(FileAssociations, RegisterWritesTheFiveEntriesWithQuotedCommands) {
     Register();
     EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, ".prc", ""), TextValue("prcFile"));

@@ -45,6 +45,17 @@ sample_file='C:\Handheld Files\Hello World.prc'
 
 # No prompt in any mode; no standard installer is registered, so no mode starts one.
 quiet_wine reg add 'HKCU\Software\Pelorin' /v DontAsk /t REG_DWORD /d 1 /f
+# "/u" finds the types handed back already, as on every run after the first;
+# "/u, handing back" finds them Pelorin's (written before each of its runs, untimed).
+quiet_wine "$pelorin_exe" /u
+file_types_reg='C:\pelorin-types.reg'
+{
+    printf 'REGEDIT4\r\n'
+    for extension in .pdb .pqa .prc; do
+        printf '\r\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\%s]\r\n' "$extension"
+        printf '"Application"="Pelorin.exe"\r\n'
+    done
+} >"$WINEPREFIX/drive_c/pelorin-types.reg"
 # A program that stays open for the whole run keeps Wine's desktop process up, as a
 # Windows session keeps its shell: otherwise the desktop closes a moment after each
 # run and the next run pays for starting it again.
@@ -58,19 +69,20 @@ conduits="$(store_count Conduits)"
 installer_places=3
 file_types=3  # .pdb, .pqa and .prc
 
-modes=(i none file u)
-declare -A mode_title=([i]="/i" [none]="(none)" [file]="file" [u]="/u")
+modes=(i none file u handback)
+declare -A mode_title=([i]="/i" [none]="(none)" [file]="file" [u]="/u" [handback]="/u, handing back")
 
 # The executable, tail and dialog caption of one mode for one program, in exe, args and caption.
 choose_run() {
     local mode="$1" program="$2"
+    run_mode="$mode"
     exe="$pelorin_exe"
     [ "$program" = Baseline ] && exe="$baseline_exe"
     args=()
     caption=""
     case "$mode/$program" in
         i/Pelorin) args=(/i) ;;
-        u/Pelorin) args=(/u) ;;
+        u/Pelorin | handback/Pelorin) args=(/u) ;;
         file/Pelorin) args=("$sample_file") caption="Pelorin 1.0.5" ;;
         file/Baseline) args=(/dialog) caption="Baseline" ;;
     esac
@@ -85,6 +97,7 @@ trace_channels=-all
 run_timeout=600
 run_program() {
     local driver_pid="" start end status=0
+    if [ "$run_mode" = handback ]; then quiet_wine reg import "$file_types_reg"; fi
     if [ -n "$caption" ]; then
         WINEDEBUG=-all wine "$driver_exe" click "$caption" 2 </dev/null >/dev/null 2>&1 &
         driver_pid=$!
@@ -131,9 +144,13 @@ for call in "CONDMGR 10" "CONDMGR 101" "UserData 114"; do add_need "$k.$call" $(
 k="file.Pelorin"
 add_need "$k.RegOpenKeyExA" 1; add_need "$k.RegQueryValueExA" 1; add_need "$k.RegCloseKey" 1  # LastUser
 add_need "$k.INSTAIDE 101" 1; add_need "$k.INSTAIDE 102" "$users"
-k="u.Pelorin"  # per file type: the chosen program, then the installer looked for
-add_need "$k.RegCreateKeyExA" "$file_types"; add_need "$k.RegSetValueExA" "$file_types"
-add_need "$k.RegCloseKey" "$file_types"; add_need "$k.RegOpenKeyExA" $((file_types * installer_places))
+# Per file type: the chosen program read and written only when it differs, then the installer looked for.
+for mode in u handback; do
+    k="$mode.Pelorin"
+    add_need "$k.RegCreateKeyExA" "$file_types"; add_need "$k.RegQueryValueExA" "$file_types"
+    add_need "$k.RegCloseKey" "$file_types"; add_need "$k.RegOpenKeyExA" $((file_types * installer_places))
+done
+add_need "handback.Pelorin.RegSetValueExA" "$file_types"
 for mode in "${modes[@]}"; do add_need "$mode.Baseline.INSTAIDE 101" 1; add_need "$mode.Baseline.CONDMGR 4" 1; done
 
 # The advapi32 calls made from the program's own image, in its own process: relay
@@ -196,7 +213,7 @@ calls_match=yes
 print_calls_table() {
     local list_name="$1"
     shift
-    printf '%-7s %-9s' mode program
+    printf '%-16s %-9s' mode program
     printf ' %14s' "$@" other
     printf ' %5s\n' match
     for mode in "${modes[@]}"; do
@@ -205,7 +222,7 @@ print_calls_table() {
             row="$(calls_row "$mode.$program" "$list_name")"
             for cell in $row; do [ "${cell%/*}" = "${cell#*/}" ] || match=no; done
             [ "$match" = yes ] || calls_match=no
-            printf '%-7s %-9s' "${mode_title[$mode]}" "$program"
+            printf '%-16s %-9s' "${mode_title[$mode]}" "$program"
             # shellcheck disable=SC2086
             printf ' %14s' $row
             printf ' %5s\n' "$match"
@@ -240,7 +257,7 @@ done
 fast_enough=yes small_enough=yes
 missed_time="" missed_memory=""
 echo "Wall time (start to exit, median ms) and peak memory (max RSS, median KiB) per mode"
-printf '%-7s %10s %10s %6s %11s %11s %6s %5s\n' mode Pelorin Baseline ratio "Pelorin KiB" "Baseline KiB" ratio runs
+printf '%-16s %10s %10s %6s %11s %11s %6s %5s\n' mode Pelorin Baseline ratio "Pelorin KiB" "Baseline KiB" ratio runs
 for mode in "${modes[@]}"; do
     p_ms="$(cut -d' ' -f1 "$work/$mode.Pelorin" | median | awk '{printf "%.1f", $1 / 1000}')"
     b_ms="$(cut -d' ' -f1 "$work/$mode.Baseline" | median | awk '{printf "%.1f", $1 / 1000}')"
@@ -250,7 +267,7 @@ for mode in "${modes[@]}"; do
     memory_ratio="$(ratio "$p_kib" "$b_kib")"
     n="$(wc -l <"$work/$mode.Pelorin")"
     [ "$n" = "$(wc -l <"$work/$mode.Baseline")" ] || n="$n/$(wc -l <"$work/$mode.Baseline")"
-    printf '%-7s %10s %10s %6s %11s %11s %6s %5s\n' "${mode_title[$mode]}" "$p_ms" "$b_ms" "$time_ratio" \
+    printf '%-16s %10s %10s %6s %11s %11s %6s %5s\n' "${mode_title[$mode]}" "$p_ms" "$b_ms" "$time_ratio" \
         "$p_kib" "$b_kib" "$memory_ratio" "$n"
     within "$time_ratio" || { fast_enough=no; missed_time+=" ${mode_title[$mode]} $time_ratio"; }
     within "$memory_ratio" || { small_enough=no; missed_memory+=" ${mode_title[$mode]} $memory_ratio"; }

@@ -2,8 +2,12 @@
 // Pelorin.exe does (the three sync libraries imported by ordinal, the runtimes
 // linked in) and then does as little as it can. "Baseline.exe /dialog" shows an
 // empty dialog the size of Pelorin's install dialog until it is cancelled;
-// without the switch it ends at once.
+// "Baseline.exe /notify" tells the shell that file associations changed, as
+// Pelorin does after changing them; without a switch it ends at once.
+#include "framework/LazyLibrary.h"
 #include "hotsync/HotSyncLibraries.h"
+
+#include <shlobj.h>
 
 #include <cstring>
 
@@ -31,5 +35,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR tail, int) {
 
     if (std::strcmp(tail, "/dialog") == 0)
         DialogBoxParamA(instance, "BASELINE", nullptr, BaselineDialogProc, 0);
+    if (std::strcmp(tail, "/notify") == 0) {
+        const auto notify =
+            LazyFunction<void(WINAPI*)(LONG, UINT, LPCVOID, LPCVOID)>("shell32.dll", "SHChangeNotify");
+        if (notify != nullptr) notify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
+    }
     return 0;
 }

@@ -85,6 +85,7 @@ choose_run() {
         u/Pelorin | handback/Pelorin) args=(/u) ;;
         file/Pelorin) args=("$sample_file") caption="Pelorin 1.0.5" ;;
         file/Baseline) args=(/dialog) caption="Baseline" ;;
+        handback/Baseline) args=(/notify) ;;
     esac
 }
 
@@ -97,7 +98,8 @@ trace_channels=-all
 run_timeout=600
 run_program() {
     local driver_pid="" start end status=0
-    if [ "$run_mode" = handback ]; then quiet_wine reg import "$file_types_reg"; fi
+    # Only before Pelorin's run, whose /u hands them back again for the next "/u".
+    if [ "$run_mode/$exe" = "handback/$pelorin_exe" ]; then quiet_wine reg import "$file_types_reg"; fi
     if [ -n "$caption" ]; then
         WINEDEBUG=-all wine "$driver_exe" click "$caption" 2 </dev/null >/dev/null 2>&1 &
         driver_pid=$!
@@ -272,6 +274,12 @@ for mode in "${modes[@]}"; do
     within "$time_ratio" || { fast_enough=no; missed_time+=" ${mode_title[$mode]} $time_ratio"; }
     within "$memory_ratio" || { small_enough=no; missed_memory+=" ${mode_title[$mode]} $memory_ratio"; }
 done
+# The notification's own cost: the same runs against the baseline that tells the shell nothing.
+plain_ms="$(cut -d' ' -f1 "$work/u.Baseline" | median)"
+plain_kib="$(cut -d' ' -f2 "$work/u.Baseline" | median)"
+echo "\"/u, handing back\" against the baseline that tells the shell nothing:" \
+    "time $(ratio "$(cut -d' ' -f1 "$work/handback.Pelorin" | median)" "$plain_ms")," \
+    "memory $(ratio "$(cut -d' ' -f2 "$work/handback.Pelorin" | median)" "$plain_kib")"
 echo
 
 # ---- Growth of the no-argument mode with the store.
@@ -296,6 +304,8 @@ write_store() {
             for id in "${ids[@]}"; do printf '%d.%d=3\r\n' $((1000 + u)) "$id"; done
         done
     } >"$sync_dir/sync-store.ini"
+    # Written a while ago, as a user's store is when a run starts.
+    touch -d '1 minute ago' "$sync_dir/sync-store.ini"
 }
 
 # The traced run's time inside the sync libraries (from each call into a stand-in to

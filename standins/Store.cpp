@@ -17,12 +17,48 @@ int ToInt(const std::string& text) {
     return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
 }
 
+// A file's size and last write time, as the file system gives them without
+// opening the file.
+struct FileStamp {
+    bool exists = false;
+    ULONGLONG size = 0;
+    ULONGLONG written = 0;
+
+    bool operator==(const FileStamp& other) const {
+        return exists == other.exists && size == other.size && written == other.written;
+    }
+};
+
+ULONGLONG ToNumber(DWORD high, DWORD low) {
+    return (static_cast<ULONGLONG>(high) << 32) | low;
+}
+
+FileStamp StampOf(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return FileStamp();
+    return FileStamp{true, ToNumber(data.nFileSizeHigh, data.nFileSizeLow),
+                     ToNumber(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime)};
+}
+
+ULONGLONG Now() {
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    return ToNumber(now.dwHighDateTime, now.dwLowDateTime);
+}
+
+// Two seconds in file time (100 ns units): more than any file system's step in write times.
+constexpr ULONGLONG kSettledAge = 2 * 10'000'000ULL;
+
 // The store as this module last parsed it, with the bytes it was parsed from:
-// a run makes thousands of calls to a store that seldom changes.
+// a run makes thousands of calls to a store that seldom changes. When the
+// file's last write was well before it was read, a later write is bound to
+// move its stamp, so an unchanged stamp spares reading the file again.
 struct ParsedStore {
     std::string path;
     std::string text;
     std::shared_ptr<const Ini> ini;
+    FileStamp stamp;
+    bool settled = false;
 };
 
 ParsedStore& LastParsed() {
@@ -131,11 +167,19 @@ DWORD ConduitNumber(const char* text) {
 
 Store::Store() : folder_(StoreFolder()) {
     std::string path = JoinPath(folder_, kStoreFile);
-    std::string text = ReadWholeFile(path);
     ParsedStore& last = LastParsed();
-    if (last.ini == nullptr || last.path != path || last.text != text) {
-        auto ini = std::make_shared<const Ini>(path, text);
-        last = ParsedStore{std::move(path), std::move(text), std::move(ini)};
+    // Taken before reading: a write in between leaves a stamp that differs next time.
+    const FileStamp stamp = StampOf(path);
+    const bool samePath = last.ini != nullptr && last.path == path;
+    if (!(samePath && last.settled && last.stamp == stamp)) {
+        const ULONGLONG readAt = Now();
+        std::string text = ReadWholeFile(path);
+        if (!samePath || last.text != text) {
+            auto ini = std::make_shared<const Ini>(path, text);
+            last = ParsedStore{std::move(path), std::move(text), std::move(ini), {}, false};
+        }
+        last.stamp = stamp;
+        last.settled = stamp.exists && readAt > stamp.written && readAt - stamp.written >= kSettledAge;
     }
     ini_ = last.ini;
 }
@@ -157,7 +201,8 @@ void Store::Erase(const char* section, const std::string& key) {
 
 bool Store::Save() {
     if (!ini_->Save()) return false;
-    LastParsed() = ParsedStore{JoinPath(folder_, kStoreFile), ini_->Text(), ini_};
+    // Just written, so not settled: the next call reads the file again.
+    LastParsed() = ParsedStore{JoinPath(folder_, kStoreFile), ini_->Text(), ini_, {}, false};
     return true;
 }
 

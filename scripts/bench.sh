@@ -34,6 +34,16 @@ mkdir -p "$work"
 
 quiet_wine() { wine "$@" </dev/null >/dev/null 2>&1; }
 
+# The stand-ins' call log (standins/README.md) is on for the traced runs, which
+# count the calls from it, and off for the timed ones: a real library keeps none.
+set_call_log() {
+    local store="$sync_dir/sync-store.ini"
+    sed -i '/^\[Log\]\r$/d; /^Calls=0\r$/d' "$store"
+    [ "$1" = on ] || printf '[Log]\r\nCalls=0\r\n' >>"$store"
+    # Written a while ago, as a user's store is when a run starts.
+    touch -d '1 minute ago' "$store"
+}
+
 sync_dir="$WINEPREFIX/drive_c/Program Files/HotSync Bench"
 make_sync_folder "$sync_dir" Pelorin.exe Baseline.exe
 pelorin_exe='C:\Program Files\HotSync Bench\Pelorin.exe'
@@ -241,6 +251,7 @@ echo
 
 # ---- Wall time and peak memory, every mode round-robin against the baseline.
 
+set_call_log off
 for mode in "${modes[@]}"; do : >"$work/$mode.Pelorin"; : >"$work/$mode.Baseline"; done
 echo "Timing $((runs + 1)) rounds (the first a warm-up) of ${#modes[@]} modes x 2 programs..." >&2
 for ((round = 0; round <= runs; round++)); do
@@ -304,8 +315,6 @@ write_store() {
             for id in "${ids[@]}"; do printf '%d.%d=3\r\n' $((1000 + u)) "$id"; done
         done
     } >"$sync_dir/sync-store.ini"
-    # Written a while ago, as a user's store is when a run starts.
-    touch -d '1 minute ago' "$sync_dir/sync-store.ini"
 }
 
 # The traced run's time inside the sync libraries (from each call into a stand-in to
@@ -317,21 +326,23 @@ split_traced_time() {
          END { printf "%.1f %.1f", inside * 1000, between * 1000 }' "$work/trace"
 }
 
-# Times the no-argument mode on one store, then traces one more run to split its
-# time. Prints "<n> <median ms> <traced run ms> <in the libraries ms> <between their
+# Times the no-argument mode on one store, then traces one more run, with the
+# call log on, to split its time and count its calls. Prints "<n> <median ms> <traced run ms> <in the libraries ms> <between their
 # calls ms> <calls per run> <calls needed>".
 time_store() {
     local n="$1" store_users="$2" store_conduits="$3" r calls
     write_store "$store_users" "$store_conduits"
+    set_call_log off
     rm -f "$sync_dir/calls.log" "$work/scale"
     choose_run none Pelorin
     for ((r = 0; r < scale_runs; r++)); do
         if run_program; then echo "$elapsed_us" >>"$work/scale"; else echo "note: a run on $n failed" >&2; fi
     done
-    calls=$(($(wc -l <"$sync_dir/calls.log") / scale_runs))
+    set_call_log on
     trace_channels=+timestamp,+snoop
     run_program || echo "note: the traced run on $n failed" >&2
     trace_channels=-all
+    calls="$(wc -l <"$sync_dir/calls.log")"
     echo "$n $(median <"$work/scale" | awk '{printf "%.1f", $1 / 1000}')" \
         "$(awk -v us="$elapsed_us" 'BEGIN {printf "%.1f", us / 1000}') $(split_traced_time) $calls" \
         $((store_users + 1 + store_users * (3 + 3 * store_conduits)))

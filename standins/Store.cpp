@@ -219,6 +219,10 @@ bool Store::Fails(const char* key) const {
     return ToInt(ini_->Get("Fail", key).value_or("0")) != 0;
 }
 
+bool Store::LogsCalls() const {
+    return ToInt(ini_->Get("Log", "Calls").value_or("1")) != 0;
+}
+
 bool Store::FailsAt(const char* key, int index) const {
     std::string list = ini_->Get("Fail", key).value_or("");
     for (size_t start = 0; start <= list.size();) {
@@ -262,6 +266,7 @@ Fields& Fields::Word(const char* key, const char* word) {
 }
 
 int Call::End(int result) const {
+    if (!store.LogsCalls()) return result;
     MakeFolders(store.Folder());
     AppendLine(JoinPath(store.Folder(), kCallLog), library_ + (" " + std::to_string(ordinal_)) + args.Line() +
                                                        " -> " + std::to_string(result) + out.Line());

@@ -52,6 +52,8 @@ public:
     std::optional<std::string> Item(const char* section, int index) const;
     // [Fail] key=1.
     bool Fails(const char* key) const;
+    // Unless [Log] Calls=0: every call is written to calls.log.
+    bool LogsCalls() const;
     // The index is in the comma list of [Fail] key=.
     bool FailsAt(const char* key, int index) const;
     // The index of the [Users] entry with exactly this name, -1 when none has it.

@@ -31,6 +31,14 @@ std::optional<std::string> SectionOf(const std::string& line) {
     return Trim(text.substr(1, text.size() - 2));
 }
 
+// The value of an entry's line: after the first '=', blanks and one pair of quotes taken off.
+std::string ValueOf(const std::string& line) {
+    std::string value = Trim(line.substr(line.find('=') + 1));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    return value;
+}
+
 bool IsComment(const std::string& text) {
     return !text.empty() && (text[0] == ';' || text[0] == '#');
 }
@@ -52,6 +60,8 @@ Ini::Ini(std::string path, std::string_view text) : path_(std::move(path)) {
 void Ini::BuildIndex() {
     keyLines_.clear();
     sectionEnds_.clear();
+    valueKeys_.clear();
+    valueKeysReady_ = false;
     std::string section;
     bool inSection = false;
     for (size_t i = 0; i < lines_.size(); ++i) {
@@ -80,20 +90,40 @@ Ini::Place Ini::Find(const std::string& section, const std::string& key) const {
 std::optional<std::string> Ini::Get(const std::string& section, const std::string& key) const {
     Place place = Find(section, key);
     if (!place.found) return std::nullopt;
-    const std::string& line = lines_[place.line];
-    std::string value = Trim(line.substr(line.find('=') + 1));
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-        value = value.substr(1, value.size() - 2);
-    return value;
+    return ValueOf(lines_[place.line]);
+}
+
+const std::vector<std::string>& Ini::KeysWithValue(const std::string& section,
+                                                   const std::string& value) const {
+    if (!valueKeysReady_) {
+        for (const auto& [sectionAndKey, line] : keyLines_) {
+            const size_t newline = sectionAndKey.find('\n');
+            const std::string sectionName = sectionAndKey.substr(0, newline);
+            valueKeys_[sectionName + '\n' + ValueOf(lines_[line])].push_back(
+                sectionAndKey.substr(newline + 1));
+        }
+        valueKeysReady_ = true;
+    }
+    static const std::vector<std::string> kNone;
+    auto keys = valueKeys_.find(Folded(section) + '\n' + value);
+    return keys != valueKeys_.end() ? keys->second : kNone;
+}
+
+bool Ini::IsSetTo(const std::string& section, const std::string& key, const std::string& value) const {
+    Place place = Find(section, key);
+    return place.found && lines_[place.line] == key + "=" + value;
 }
 
 bool Ini::Set(const std::string& section, const std::string& key, const std::string& value) {
+    if (IsSetTo(section, key, value)) return false;
     std::string line = key + "=" + value;
     Place place = Find(section, key);
     if (place.found) {
-        if (lines_[place.line] == line) return false;
         lines_[place.line] = line;
-        return true;  // the same keys on the same lines: the index stands
+        // The same keys on the same lines: only the values' index is out of date.
+        valueKeys_.clear();
+        valueKeysReady_ = false;
+        return true;
     }
     if (place.line != std::string::npos) {
         lines_.insert(lines_.begin() + place.line, line);

@@ -21,6 +21,11 @@ public:
     Ini(std::string path, std::string_view text);
 
     std::optional<std::string> Get(const std::string& section, const std::string& key) const;
+    // The keys (folded) of the section whose value, as Get gives it, is exactly
+    // `value`, in no order: finding a user by name without reading every entry.
+    const std::vector<std::string>& KeysWithValue(const std::string& section, const std::string& value) const;
+    // The key's line is exactly what Set would write: Set would change nothing.
+    bool IsSetTo(const std::string& section, const std::string& key, const std::string& value) const;
     // Replaces the key's line or adds one at the end of its section (or of the
     // file); false when the line was already exactly that.
     bool Set(const std::string& section, const std::string& key, const std::string& value);
@@ -47,6 +52,9 @@ private:
     // the line after its last entry (or after its first header when empty).
     std::unordered_map<std::string, size_t> keyLines_;
     std::unordered_map<std::string, size_t> sectionEnds_;
+    // Folded section and "\n" and value to the keys with that value; made on first use.
+    mutable std::unordered_map<std::string, std::vector<std::string>> valueKeys_;
+    mutable bool valueKeysReady_ = false;
 };
 
 }  // namespace standin

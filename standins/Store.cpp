@@ -185,9 +185,10 @@ Store::Store() : folder_(StoreFolder()) {
 }
 
 bool Store::Set(const char* section, const std::string& key, const std::string& value) {
+    if (ini_->IsSetTo(section, key, value)) return true;
     // The parsed store is shared with later calls until saved: change a copy.
     auto changed = std::make_shared<Ini>(*ini_);
-    if (!changed->Set(section, key, value)) return true;
+    changed->Set(section, key, value);
     ini_ = std::move(changed);
     return Save();
 }
@@ -237,9 +238,15 @@ bool Store::FailsAt(const char* key, int index) const {
 
 int Store::UserIndex(const char* name) const {
     if (name == nullptr) return -1;
-    for (int i = 0; i < Count("Users"); ++i)
-        if (Item("Users", i) == std::string(name)) return i;
-    return -1;
+    const int count = Count("Users");
+    int first = -1;
+    for (const std::string& key : ini_->KeysWithValue("Users", name)) {
+        // Only a key that Item reads for an index below Count: its plain decimal form.
+        const int index = ToInt(key);
+        if (index < 0 || index >= count || std::to_string(index) != key) continue;
+        if (first < 0 || index < first) first = index;
+    }
+    return first;
 }
 
 Fields& Fields::Number(const char* key, long long value) {

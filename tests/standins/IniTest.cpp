@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 using standin::Ini;
@@ -65,6 +69,10 @@ TEST(StandinIni, ReadsLineFeedEndingsAndAMissingLastEnd) {
 
 TEST(StandinIni, SetReplacesInPlaceAndTellsWhetherAnythingChanged) {
     Ini ini("store.ini", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
+    EXPECT_TRUE(ini.IsSetTo("a", "x", "1"));
+    EXPECT_FALSE(ini.IsSetTo("A", "X", "1"));  // Set would write the caller's spelling
+    EXPECT_FALSE(ini.IsSetTo("A", "x", "2"));
+    EXPECT_FALSE(ini.IsSetTo("A", "z", "1"));
     EXPECT_FALSE(ini.Set("A", "x", "1"));
     EXPECT_TRUE(ini.Set("a", "x", "3"));  // written under the caller's spelling of the key
     EXPECT_EQ(ini.Text(), "[A]\r\nx=3\r\n[B]\r\ny=2\r\n");
@@ -101,6 +109,28 @@ TEST(StandinIni, NewSectionsGoAtTheEndAfterABlankLine) {
     Ini header("store.ini", "[A]\r\n\r\n[B]\r\n");
     EXPECT_TRUE(header.Set("A", "x", "1"));
     EXPECT_EQ(header.Text(), "[A]\r\nx=1\r\n\r\n[B]\r\n");
+}
+
+TEST(StandinIni, KeysWithAValueFollowTheLinesThroughChanges) {
+    Ini ini("store.ini", "[Users]\r\n0=Ada\r\n1=\"Grace\"\r\nTWO = Ada \r\n0=Linus\r\n[Other]\r\n5=Ada\r\n");
+    auto sorted = [&](const char* section, const char* value) {
+        std::vector<std::string> keys = ini.KeysWithValue(section, value);
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    // Values as Get gives them, keys folded; a repeated key's later line does not count.
+    EXPECT_EQ(sorted("users", "Ada"), (std::vector<std::string>{"0", "two"}));
+    EXPECT_EQ(sorted("Users", "Grace"), (std::vector<std::string>{"1"}));
+    EXPECT_TRUE(sorted("Users", "Linus").empty());
+    EXPECT_TRUE(sorted("Users", "ada").empty());
+    EXPECT_EQ(sorted("Other", "Ada"), (std::vector<std::string>{"5"}));
+
+    EXPECT_TRUE(ini.Set("Users", "1", "Ada"));
+    EXPECT_EQ(sorted("Users", "Ada"), (std::vector<std::string>{"0", "1", "two"}));
+    EXPECT_TRUE(sorted("Users", "Grace").empty());
+    EXPECT_TRUE(ini.Erase("Users", "0"));
+    // The second "0" line is now the first.
+    EXPECT_EQ(sorted("Users", "Linus"), (std::vector<std::string>{"0"}));
 }
 
 }  // namespace

@@ -6,15 +6,15 @@
 # conduits; the sizes of both programs. It reports and does not judge: it exits
 # 0 whether or not the goals printed at the end are met.
 #
-#   scripts/bench.sh [runs per mode, default 30]
+#   scripts/bench.sh [runs per mode, default 40]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/common.sh"
 
-runs="${1:-30}"
-[[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/bench.sh [runs per mode, default 30]" >&2; exit 2; }
+runs="${1:-40}"
+[[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/bench.sh [runs per mode, default 40]" >&2; exit 2; }
 # Runs of each size of the store; every run finds the same store, so none is discarded.
-scale_runs=3
+scale_runs=5
 # How far a mode may be from the baseline, and how large the program may be.
 goal_ratio=1.10
 goal_kib=256

@@ -12,6 +12,9 @@
 
 #include <shlobj.h>
 
+#include <initializer_list>
+#include <string>
+
 namespace {
 
 std::string FileExtsKey(const char* extension) {
@@ -24,9 +27,25 @@ std::string CommandKey(const char* progId) {
     return std::string(progId) + layout::kOpenCommandSubkey;
 }
 
-bool SetChosenProgram(const char* extension, const char* exeName) {
-    return reg::UpdateText(HKEY_CURRENT_USER, FileExtsKey(extension).c_str(), layout::kApplicationValue,
-                           exeName);
+// One association entry: a text value of a key.
+struct Entry {
+    HKEY root;
+    std::string path;
+    const char* name;
+    std::string text;
+};
+
+// Writes each entry on its own, in order, whatever became of the one before;
+// true when any was written.
+bool UpdateEntries(std::initializer_list<Entry> entries) {
+    bool changed = false;
+    for (const Entry& entry : entries)
+        changed = reg::UpdateText(entry.root, entry.path.c_str(), entry.name, entry.text) || changed;
+    return changed;
+}
+
+Entry ChosenProgram(const char* extension, const char* exeName) {
+    return {HKEY_CURRENT_USER, FileExtsKey(extension), layout::kApplicationValue, exeName};
 }
 
 }  // namespace
@@ -39,16 +58,13 @@ void NotifyShellOfAssociationChange() {
 
 bool CPelorinApp::RegisterHandler(const char* extension, const char* progId, const char* friendlyName,
                                   const char* exePath) const {
-    // Every entry is written, whatever became of the one before.
-    bool changed = reg::UpdateText(HKEY_CLASSES_ROOT, extension, layout::kDefaultValue, progId);
-    changed = reg::UpdateText(HKEY_CLASSES_ROOT, progId, layout::kDefaultValue, friendlyName) || changed;
-    changed = SetChosenProgram(extension, layout::kOurExeName) || changed;
-    changed = reg::UpdateText(HKEY_CLASSES_ROOT, IconKey(progId).c_str(), layout::kDefaultValue,
-                              cmdtext::IconEntry(exePath)) ||
-              changed;
-    return reg::UpdateText(HKEY_CLASSES_ROOT, CommandKey(progId).c_str(), layout::kDefaultValue,
-                           cmdtext::OpenCommand(exePath)) ||
-           changed;
+    return UpdateEntries({
+        {HKEY_CLASSES_ROOT, extension, layout::kDefaultValue, progId},
+        {HKEY_CLASSES_ROOT, progId, layout::kDefaultValue, friendlyName},
+        ChosenProgram(extension, layout::kOurExeName),
+        {HKEY_CLASSES_ROOT, IconKey(progId), layout::kDefaultValue, cmdtext::IconEntry(exePath)},
+        {HKEY_CLASSES_ROOT, CommandKey(progId), layout::kDefaultValue, cmdtext::OpenCommand(exePath)},
+    });
 }
 
 bool CPelorinApp::IsDefaultHandler(const char* extension, const char* progId, const char* exePath) const {
@@ -61,13 +77,13 @@ bool CPelorinApp::IsDefaultHandler(const char* extension, const char* progId, co
 }
 
 bool CPelorinApp::RestoreStandardInstaller(const char* extension, const char* progId) const {
-    bool changed = SetChosenProgram(extension, layout::kStandardInstallerExeName);
+    const bool changed = UpdateEntries({ChosenProgram(extension, layout::kStandardInstallerExeName)});
     const std::string installer = FindStandardInstaller();
     if (installer.empty()) return changed;
-    changed = reg::UpdateText(HKEY_CLASSES_ROOT, CommandKey(progId).c_str(), layout::kDefaultValue,
-                              cmdtext::OpenCommand(installer)) ||
-              changed;
-    return reg::UpdateText(HKEY_CLASSES_ROOT, IconKey(progId).c_str(), layout::kDefaultValue,
-                           cmdtext::IconEntry(installer)) ||
+    return UpdateEntries({
+               {HKEY_CLASSES_ROOT, CommandKey(progId), layout::kDefaultValue,
+                cmdtext::OpenCommand(installer)},
+               {HKEY_CLASSES_ROOT, IconKey(progId), layout::kDefaultValue, cmdtext::IconEntry(installer)},
+           }) ||
            changed;
 }

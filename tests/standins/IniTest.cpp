@@ -78,22 +78,40 @@ TEST(StandinIni, SetReplacesInPlaceAndTellsWhetherAnythingChanged) {
     EXPECT_EQ(ini.Text(), "[A]\r\nx=3\r\n[B]\r\ny=2\r\n");
 }
 
-TEST(StandinIni, InsertedAndErasedLinesKeepEveryLaterKeyFindable) {
-    Ini ini("store.ini", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n[A]\r\nz=3\r\n[C]\r\nw=4\r\n");
-    // A new key goes after the section's last entry, in its last block.
-    EXPECT_TRUE(ini.Set("A", "n", "5"));
-    EXPECT_EQ(ini.Text(), "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n[A]\r\nz=3\r\nn=5\r\n[C]\r\nw=4\r\n");
-    EXPECT_EQ(ini.Get("C", "w").value_or(""), "4");
-    EXPECT_TRUE(ini.Set("C", "w", "6"));
-    EXPECT_EQ(ini.Get("C", "w").value_or(""), "6");
+// One change to a file, what it reports, and the text after it.
+struct Edit {
+    bool erase;
+    const char* section;
+    const char* key;
+    const char* value;  // for Set
+    bool changes;
+    const char* textAfter;
+};
 
-    EXPECT_TRUE(ini.Erase("A", "x"));
-    EXPECT_FALSE(ini.Erase("A", "x"));
-    EXPECT_FALSE(ini.Get("A", "x").has_value());
-    EXPECT_EQ(ini.Get("B", "y").value_or(""), "2");
-    EXPECT_EQ(ini.Get("A", "n").value_or(""), "5");
-    EXPECT_TRUE(ini.Set("B", "v", "7"));
-    EXPECT_EQ(ini.Text(), "[A]\r\n\r\n[B]\r\ny=2\r\nv=7\r\n[A]\r\nz=3\r\nn=5\r\n[C]\r\nw=6\r\n");
+TEST(StandinIni, AfterEveryEditLookupsAnswerAsAFreshParseOfTheText) {
+    Ini ini("store.ini", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n[A]\r\nz=3\r\n[C]\r\nw=4\r\n");
+    const Edit edits[] = {
+        // A new key goes after the section's last entry, in its last block: every later line moves down.
+        {false, "A", "n", "5", true, "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n[A]\r\nz=3\r\nn=5\r\n[C]\r\nw=4\r\n"},
+        {false, "C", "w", "6", true, "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n[A]\r\nz=3\r\nn=5\r\n[C]\r\nw=6\r\n"},
+        // Taking a line out moves every later line up.
+        {true, "A", "x", nullptr, true, "[A]\r\n\r\n[B]\r\ny=2\r\n[A]\r\nz=3\r\nn=5\r\n[C]\r\nw=6\r\n"},
+        {true, "A", "x", nullptr, false, "[A]\r\n\r\n[B]\r\ny=2\r\n[A]\r\nz=3\r\nn=5\r\n[C]\r\nw=6\r\n"},
+        {false, "B", "v", "7", true, "[A]\r\n\r\n[B]\r\ny=2\r\nv=7\r\n[A]\r\nz=3\r\nn=5\r\n[C]\r\nw=6\r\n"},
+        {false, "D", "u", "8", true,
+         "[A]\r\n\r\n[B]\r\ny=2\r\nv=7\r\n[A]\r\nz=3\r\nn=5\r\n[C]\r\nw=6\r\n\r\n[D]\r\nu=8\r\n"},
+    };
+    const char* const keys[][2] = {{"A", "x"}, {"A", "z"}, {"A", "n"}, {"B", "y"},
+                                   {"B", "v"}, {"C", "w"}, {"D", "u"}};
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(std::string(edit.erase ? "erase " : "set ") + edit.section + "/" + edit.key);
+        const bool changed =
+            edit.erase ? ini.Erase(edit.section, edit.key) : ini.Set(edit.section, edit.key, edit.value);
+        EXPECT_EQ(changed, edit.changes);
+        ASSERT_EQ(ini.Text(), edit.textAfter);
+        const Ini fresh("store.ini", edit.textAfter);
+        for (const auto& key : keys) EXPECT_EQ(ini.Get(key[0], key[1]), fresh.Get(key[0], key[1])) << key[1];
+    }
 }
 
 TEST(StandinIni, NewSectionsGoAtTheEndAfterABlankLine) {

@@ -3,8 +3,16 @@
 namespace reg {
 
 namespace {
+
 constexpr DWORD kTextBufferSize = 256;
+
+// REG_SZ with its terminator counted.
+bool SetText(HKEY key, const char* name, const std::string& text) {
+    return RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                          static_cast<DWORD>(text.size() + 1)) == ERROR_SUCCESS;
 }
+
+}  // namespace
 
 UniqueKey& UniqueKey::operator=(UniqueKey&& other) noexcept {
     if (this != &other) {
@@ -67,10 +75,7 @@ DWORD ReadNumber(HKEY root, const char* path, const char* name) {
 void WriteTexts(HKEY root, const char* path, std::initializer_list<TextValue> values) {
     const UniqueKey key = CreateKey(root, path);
     if (!key) return;
-    for (const TextValue& value : values) {
-        RegSetValueExA(key.get(), value.name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.text.c_str()),
-                       static_cast<DWORD>(value.text.size() + 1));
-    }
+    for (const TextValue& value : values) SetText(key.get(), value.name, value.text);
 }
 
 void WriteText(HKEY root, const char* path, const char* name, const std::string& text) {
@@ -89,8 +94,7 @@ bool UpdateText(HKEY root, const char* path, const char* name, const std::string
             ERROR_SUCCESS &&
         type == REG_SZ && size == textSize && stored.compare(0, textSize, text.c_str(), textSize) == 0)
         return false;
-    return RegSetValueExA(key.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                          textSize) == ERROR_SUCCESS;
+    return SetText(key.get(), name, text);
 }
 
 void WriteNumber(HKEY root, const char* path, const char* name, DWORD number) {

@@ -120,12 +120,7 @@ bool Ini::Set(const std::string& section, const std::string& key, const std::str
     Place place = Find(section, key);
     if (place.found) {
         lines_[place.line] = line;
-        // The same keys on the same lines: only the values' index is out of date.
-        valueKeys_.clear();
-        valueKeysReady_ = false;
-        return true;
-    }
-    if (place.line != std::string::npos) {
+    } else if (place.line != std::string::npos) {
         lines_.insert(lines_.begin() + place.line, line);
     } else {
         if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.push_back(std::string());

@@ -21,6 +21,14 @@ protected:
         app.RegisterHandler(".prc", "prcFile", "Palm Application", exePath);
     }
     bool IsDefault(const char* exePath = kExe) { return app.IsDefaultHandler(".prc", "prcFile", exePath); }
+    // The five entries registering writes, with the extension key's value as given.
+    void ExpectRegistered(const char* extensionValue = "prcFile") {
+        EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, ".prc", ""), TextValue(extensionValue));
+        EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile", ""), TextValue("Palm Application"));
+        EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kFileExts, "Application"), TextValue("Pelorin.exe"));
+        EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\DefaultIcon", ""), TextValue(std::string(kExe) + ",0"));
+        EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\Shell\\open\\command", ""), TextValue(kQuotedCommand));
+    }
 
     testreg::ScratchRegistry registry;
     CPelorinApp app;
@@ -83,11 +91,7 @@ TEST_F(FileAssociations, HandingBackReportsAChangeOnlyTheFirstTime) {
 
 TEST_F(FileAssociations, RegisterWritesTheFiveEntriesWithQuotedCommands) {
     Register();
-    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, ".prc", ""), TextValue("prcFile"));
-    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile", ""), TextValue("Palm Application"));
-    EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kFileExts, "Application"), TextValue("Pelorin.exe"));
-    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\DefaultIcon", ""), TextValue(std::string(kExe) + ",0"));
-    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\Shell\\open\\command", ""), TextValue(kQuotedCommand));
+    ExpectRegistered();
 }
 
 TEST_F(FileAssociations, IsDefaultOnlyForTheSamePathAndOurProgramName) {
@@ -135,11 +139,7 @@ TEST_F(FileAssociations, AKeyThatRefusesWritingSkipsOnlyItsOwnEntry) {
     testreg::SetText(HKEY_CLASSES_ROOT, ".prc", "", "before");
     testreg::MakeReadOnly(HKEY_CLASSES_ROOT, ".prc");
     Register();
-    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, ".prc", ""), TextValue("before"));
-    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile", ""), TextValue("Palm Application"));
-    EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kFileExts, "Application"), TextValue("Pelorin.exe"));
-    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\DefaultIcon", ""), TextValue(std::string(kExe) + ",0"));
-    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\Shell\\open\\command", ""), TextValue(kQuotedCommand));
+    ExpectRegistered("before");
 }
 
 TEST_F(FileAssociations, RestoreNamesTheInstallerAndLeavesTheClassNames) {

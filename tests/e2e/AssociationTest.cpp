@@ -100,18 +100,10 @@ TEST_F(Association, TheFirstStartAsksAndYesRegistersTheThreeTypes) {
 }
 
 TEST_F(Association, NoEscapeAndTheCloseBoxRegisterNothingAndAskAgain) {
-    const struct {
-        const char* what;
-        void (*answer)(HWND);
-    } answers[] = {
-        {"No", [](HWND p) { driver::Click(p, kNo); }},
-        {"Escape", [](HWND p) { driver::PressKey(p, VK_ESCAPE); }},
-        {"close box", [](HWND p) { PostMessageA(p, WM_SYSCOMMAND, SC_CLOSE, 0); }},
-    };
-    for (const auto& a : answers) {
+    for (const e2e::Dismissal& a : e2e::WaysToDismiss("No", kNo)) {
         const HWND prompt = StartAndWaitForPrompt("/i");
         ASSERT_NE(prompt, nullptr) << a.what;
-        a.answer(prompt);
+        a.act(prompt);
         EXPECT_EQ(process.Wait(20000), 0) << a.what;
         ExpectNothingRegistered();
         EXPECT_FALSE(GetRaw(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk").exists) << a.what;

@@ -26,6 +26,14 @@ void ClearProgramKeys() {
     for (const char* key : classKeys) testreg::DeleteTree(HKEY_CLASSES_ROOT, key);
 }
 
+std::vector<Dismissal> WaysToDismiss(const char* buttonName, int buttonId) {
+    return {
+        {buttonName, [buttonId](HWND dialog) { driver::Click(dialog, buttonId); }},
+        {"Escape", [](HWND dialog) { driver::PressKey(dialog, VK_ESCAPE); }},
+        {"close box", [](HWND dialog) { PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    };
+}
+
 testing::AssertionResult IsCentredInWorkArea(HWND window) {
     RECT work{};
     RECT rect{};

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -25,6 +27,14 @@ struct InstallerCopy {
     // installer runs on after Pelorin has ended.
     std::vector<std::string> Starts(std::size_t count = 1) const;
 };
+
+// One way a user turns a dialog down, named for the test's messages.
+struct Dismissal {
+    const char* what;
+    std::function<void(HWND)> act;
+};
+// Its button `buttonId` (called `buttonName`), the Escape key, and the close box.
+std::vector<Dismissal> WaysToDismiss(const char* buttonName, int buttonId);
 
 // Whether a window stands in the middle of the screen's work area (to a pixel).
 testing::AssertionResult IsCentredInWorkArea(HWND window);

@@ -161,20 +161,12 @@ TEST_F(InstallDialog, ShowListQueuesThenStartsTheStandardInstaller) {
 }
 
 TEST_F(InstallDialog, CancelEscapeAndTheCloseBoxDoNothing) {
-    const struct {
-        const char* what;
-        void (*close)(HWND);
-    } ways[] = {
-        {"Cancel", [](HWND d) { driver::Click(d, kCancel); }},
-        {"Escape", [](HWND d) { driver::PressKey(d, VK_ESCAPE); }},
-        {"close box", [](HWND d) { PostMessageA(d, WM_SYSCOMMAND, SC_CLOSE, 0); }},
-    };
-    for (const auto& way : ways) {
+    for (const e2e::Dismissal& way : e2e::WaysToDismiss("Cancel", kCancel)) {
         const HWND dialog = OpenFile();
         ASSERT_NE(dialog, nullptr) << way.what;
         driver::SelectComboItem(dialog, kUserList, 1);
         store.TakeCalls();
-        way.close(dialog);
+        way.act(dialog);
         EXPECT_EQ(process.Wait(20000), 0) << way.what;
         EXPECT_EQ(store.TakeCalls(), Lines{}) << way.what;
         EXPECT_EQ(LastUser(), std::nullopt) << way.what;

@@ -2,11 +2,11 @@
 
 namespace cmdtext {
 
-std::string ProgramFromCommand(std::string_view command, std::size_t keepBefore) {
+std::string ProgramFromCommand(std::string_view command, std::size_t cutBefore) {
     std::string_view program = command;
     const std::size_t percent = command.find('%');
-    if (percent != std::string_view::npos && percent >= keepBefore)
-        program = command.substr(0, percent - keepBefore);
+    if (percent != std::string_view::npos && percent >= cutBefore)
+        program = command.substr(0, percent - cutBefore);
     if (!program.empty() && program.front() == '"') {
         program.remove_prefix(1);
         program = program.substr(0, program.find('"'));

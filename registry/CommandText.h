@@ -9,11 +9,12 @@
 
 namespace cmdtext {
 
-// The program part of a registered open command: the text ended `keepBefore`
-// characters ahead of its first "%" (a "%" earlier than that cuts nothing).
+// The program part of a registered open command: the text up to its first "%",
+// less the `cutBefore` characters just ahead of it (a "%" earlier than that
+// cuts nothing).
 // A program in double quotes, the standard registered form, comes out without
 // them, since no file is named with quotes.
-std::string ProgramFromCommand(std::string_view command, std::size_t keepBefore);
+std::string ProgramFromCommand(std::string_view command, std::size_t cutBefore);
 
 // The standard installer inside the desktop software's folder, joined as is.
 std::string InstallerInFolder(std::string_view folder);

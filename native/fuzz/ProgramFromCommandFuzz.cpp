@@ -10,16 +10,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const std::size_t keepBefore = (data[0] & 1) != 0 ? 1 : 2;
+    const std::size_t cutBefore = (data[0] & 1) != 0 ? 1 : 2;
     const std::string_view command = fuzz::Bytes(data + 1, size - 1);
-    const std::string program = cmdtext::ProgramFromCommand(command, keepBefore);
+    const std::string program = cmdtext::ProgramFromCommand(command, cutBefore);
 
     fuzz::Require(program.size() <= command.size(), "the program is no longer than the command");
     fuzz::Require(fuzz::Contains(command, program), "the program is a piece of the command");
 
     const std::size_t percent = command.find('%');
-    const bool cut = percent != std::string_view::npos && percent >= keepBefore;
-    const std::string_view head = cut ? command.substr(0, percent - keepBefore) : command;
+    const bool cut = percent != std::string_view::npos && percent >= cutBefore;
+    const std::string_view head = cut ? command.substr(0, percent - cutBefore) : command;
     if (cut) fuzz::Require(!fuzz::Contains(program, "%"), "nothing of the placeholder is left");
     if (!head.empty() && head.front() == '"') {
         fuzz::Require(!fuzz::Contains(program, "\""), "a quoted program comes out without quotes");

@@ -9,14 +9,14 @@ namespace {
 
 struct CutCase {
     std::string command;
-    std::size_t keepBefore;
+    std::size_t cutBefore;
     std::string program;
 };
 
 class ProgramFromCommand : public testing::TestWithParam<CutCase> {};
 
 TEST_P(ProgramFromCommand, CutsBeforeThePlaceholder) {
-    EXPECT_EQ(cmdtext::ProgramFromCommand(GetParam().command, GetParam().keepBefore), GetParam().program);
+    EXPECT_EQ(cmdtext::ProgramFromCommand(GetParam().command, GetParam().cutBefore), GetParam().program);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ProgramFromCommand,

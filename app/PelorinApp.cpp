@@ -7,6 +7,7 @@
 #include "registry/FileAssociations.h"
 #include "registry/RegistryLayout.h"
 #include "registry/RegistryValue.h"
+#include "registry/StandardInstaller.h"
 #include "ui/InstallDlg.h"
 #include "ui/MakeDefaultDlg.h"
 
@@ -28,7 +29,7 @@ BOOL CPelorinApp::InitInstance() {
         bool changed = false;
         for (const layout::PalmFileType& type : layout::PalmFileTypes)
             changed = RestoreStandardInstaller(type.extension, type.progId) || changed;
-        if (changed) NotifyShellOfAssociationChange();
+        if (changed) assoc::NotifyShellOfAssociationChange();
         return TRUE;
     }
 
@@ -72,7 +73,7 @@ void CPelorinApp::OfferToBecomeDefault(const std::string& exePath) const {
     bool changed = false;
     for (const layout::PalmFileType& type : layout::PalmFileTypes)
         changed = RegisterHandler(type.extension, type.progId, type.friendlyName, exePath.c_str()) || changed;
-    if (changed) NotifyShellOfAssociationChange();
+    if (changed) assoc::NotifyShellOfAssociationChange();
 }
 
 void CPelorinApp::RunInstallDialog() {
@@ -83,4 +84,25 @@ void CPelorinApp::RunInstallDialog() {
     m_pMainWnd = &dialog;
     const INT_PTR result = dialog.DoModal();
     if (result == IDC_SHOW_LIST) LaunchStandardInstaller();
+}
+
+bool CPelorinApp::RegisterHandler(const char* extension, const char* progId, const char* friendlyName,
+                                  const char* exePath) const {
+    return assoc::RegisterHandler(extension, progId, friendlyName, exePath);
+}
+
+bool CPelorinApp::IsDefaultHandler(const char* extension, const char* progId, const char* exePath) const {
+    return assoc::IsDefaultHandler(extension, progId, exePath);
+}
+
+bool CPelorinApp::RestoreStandardInstaller(const char* extension, const char* progId) const {
+    return assoc::RestoreStandardInstaller(extension, progId);
+}
+
+std::string CPelorinApp::FindStandardInstaller() const {
+    return installer::FindStandardInstaller();
+}
+
+void CPelorinApp::LaunchStandardInstaller() const {
+    installer::LaunchStandardInstaller();
 }

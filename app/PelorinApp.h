@@ -13,18 +13,13 @@ public:
 
     BOOL InitInstance() override;
 
-    // The shell association of one file type (registry/FileAssociations.cpp).
-    // Registering and handing back write only the entries that differ, and
-    // tell whether they wrote any: the shell is told of a change only then.
+    // Named here by callers; the work, and what it does, is in
+    // registry/FileAssociations.h and registry/StandardInstaller.h.
     bool RegisterHandler(const char* extension, const char* progId, const char* friendlyName,
                          const char* exePath) const;
     bool IsDefaultHandler(const char* extension, const char* progId, const char* exePath) const;
     bool RestoreStandardInstaller(const char* extension, const char* progId) const;
-
-    // The standard installer (registry/StandardInstaller.cpp).
     std::string FindStandardInstaller() const;
-    // Starts the installer in place of this process, which then ends with
-    // status 0; returns only when nothing was started.
     void LaunchStandardInstaller() const;
 
 protected:

@@ -1,54 +1,64 @@
-// The shell association of the handheld file types: making the program their
-// opener, telling whether it still is, and handing them back to the standard
-// installer. Each entry is written on its own, so a key that refuses writing
-// skips only its own value.
+// Each entry is written on its own, so a key that refuses writing skips only
+// its own value.
 #include "registry/FileAssociations.h"
 
-#include "app/PelorinApp.h"
 #include "framework/LazyLibrary.h"
-#include "registry/CommandText.h"
-#include "registry/RegistryLayout.h"
+#include "registry/AssociationEntries.h"
 #include "registry/RegistryValue.h"
+#include "registry/StandardInstaller.h"
 
 #include <shlobj.h>
 
-#include <initializer_list>
 #include <string>
+#include <vector>
+
+namespace assoc {
 
 namespace {
 
-std::string FileExtsKey(const char* extension) {
-    return std::string(layout::kFileExtsKeyPrefix) + extension;
-}
-std::string IconKey(const char* progId) {
-    return std::string(progId) + layout::kDefaultIconSubkey;
-}
-std::string CommandKey(const char* progId) {
-    return std::string(progId) + layout::kOpenCommandSubkey;
+// The one place an entry's root becomes a key.
+HKEY RootKey(Root root) {
+    return root == Root::CurrentUser ? HKEY_CURRENT_USER : HKEY_CLASSES_ROOT;
 }
 
-// One association entry: a text value of a key.
-struct Entry {
-    HKEY root;
-    std::string path;
-    const char* name;
-    std::string text;
-};
+std::string ReadEntry(const Entry& entry) {
+    return reg::ReadText(RootKey(entry.root), entry.path.c_str(), entry.name.c_str());
+}
 
 // Writes each entry on its own, in order, whatever became of the one before;
 // true when any was written.
-bool UpdateEntries(std::initializer_list<Entry> entries) {
+bool UpdateEntries(const std::vector<Entry>& entries) {
     bool changed = false;
     for (const Entry& entry : entries)
-        changed = reg::UpdateText(entry.root, entry.path.c_str(), entry.name, entry.text) || changed;
+        changed = reg::UpdateText(RootKey(entry.root), entry.path.c_str(), entry.name.c_str(), entry.text) ||
+                  changed;
     return changed;
 }
 
-Entry ChosenProgram(const char* extension, const char* exeName) {
-    return {HKEY_CURRENT_USER, FileExtsKey(extension), layout::kApplicationValue, exeName};
+}  // namespace
+
+bool RegisterHandler(const char* extension, const char* progId, const char* friendlyName,
+                     const char* exePath) {
+    return UpdateEntries(RegistrationEntries(extension, progId, friendlyName, exePath));
 }
 
-}  // namespace
+bool IsDefaultHandler(const char* extension, const char* progId, const char* exePath) {
+    // The friendly name decides nothing, so any will do.
+    for (const Entry& entry : RegistrationEntries(extension, progId, "", exePath)) {
+        if (!entry.decidesOpener) continue;
+        // A value that cannot be read is not ours.
+        const std::string stored = ReadEntry(entry);
+        if (stored.empty() || stored != entry.text) return false;
+    }
+    return true;
+}
+
+bool RestoreStandardInstaller(const char* extension, const char* progId) {
+    const bool changed = UpdateEntries({HandBackChoiceEntry(extension)});
+    const std::string installer = installer::FindStandardInstaller();
+    if (installer.empty()) return changed;
+    return UpdateEntries(HandBackInstallerEntries(progId, installer)) || changed;
+}
 
 void NotifyShellOfAssociationChange() {
     using ChangeNotify = void(WINAPI*)(LONG, UINT, LPCVOID, LPCVOID);
@@ -56,34 +66,4 @@ void NotifyShellOfAssociationChange() {
     if (notify != nullptr) notify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
 }
 
-bool CPelorinApp::RegisterHandler(const char* extension, const char* progId, const char* friendlyName,
-                                  const char* exePath) const {
-    return UpdateEntries({
-        {HKEY_CLASSES_ROOT, extension, layout::kDefaultValue, progId},
-        {HKEY_CLASSES_ROOT, progId, layout::kDefaultValue, friendlyName},
-        ChosenProgram(extension, layout::kOurExeName),
-        {HKEY_CLASSES_ROOT, IconKey(progId), layout::kDefaultValue, cmdtext::IconEntry(exePath)},
-        {HKEY_CLASSES_ROOT, CommandKey(progId), layout::kDefaultValue, cmdtext::OpenCommand(exePath)},
-    });
-}
-
-bool CPelorinApp::IsDefaultHandler(const char* extension, const char* progId, const char* exePath) const {
-    const std::string chosen =
-        reg::ReadText(HKEY_CURRENT_USER, FileExtsKey(extension).c_str(), layout::kApplicationValue);
-    if (chosen != layout::kOurExeName) return false;
-    const std::string command =
-        reg::ReadText(HKEY_CLASSES_ROOT, CommandKey(progId).c_str(), layout::kDefaultValue);
-    return !command.empty() && command == cmdtext::OpenCommand(exePath);
-}
-
-bool CPelorinApp::RestoreStandardInstaller(const char* extension, const char* progId) const {
-    const bool changed = UpdateEntries({ChosenProgram(extension, layout::kStandardInstallerExeName)});
-    const std::string installer = FindStandardInstaller();
-    if (installer.empty()) return changed;
-    return UpdateEntries({
-               {HKEY_CLASSES_ROOT, CommandKey(progId), layout::kDefaultValue,
-                cmdtext::OpenCommand(installer)},
-               {HKEY_CLASSES_ROOT, IconKey(progId), layout::kDefaultValue, cmdtext::IconEntry(installer)},
-           }) ||
-           changed;
-}
+}  // namespace assoc

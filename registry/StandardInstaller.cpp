@@ -1,9 +1,10 @@
-// Finding the standard installer through the registry, and starting it in
-// place of this process.
-#include "app/PelorinApp.h"
+#include "registry/StandardInstaller.h"
+
 #include "registry/CommandText.h"
 #include "registry/RegistryLayout.h"
 #include "registry/RegistryValue.h"
+
+namespace installer {
 
 namespace {
 
@@ -18,7 +19,7 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-std::string CPelorinApp::FindStandardInstaller() const {
+std::string FindStandardInstaller() {
     const std::string otherInstaller =
         reg::ReadText(HKEY_CLASSES_ROOT, layout::kOtherInstallerCommandKey, layout::kDefaultValue);
     if (!otherInstaller.empty())
@@ -33,7 +34,7 @@ std::string CPelorinApp::FindStandardInstaller() const {
     return cmdtext::ProgramFromCommand(standardCommand, kCutBeforePlaceholder);
 }
 
-void CPelorinApp::LaunchStandardInstaller() const {
+void LaunchStandardInstaller() {
     const std::string installer = FindStandardInstaller();
     if (installer.empty()) return;
 
@@ -52,3 +53,5 @@ void CPelorinApp::LaunchStandardInstaller() const {
         ExitProcess(0);
     }
 }
+
+}  // namespace installer

@@ -1,5 +1,5 @@
 // The shell association of the file types: registering, testing, handing back.
-#include "app/PelorinApp.h"
+#include "registry/FileAssociations.h"
 #include "tests/support/ScratchRegistry.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +18,9 @@ const std::string kFileExts = "Software\\Microsoft\\Windows\\CurrentVersion\\Exp
 class FileAssociations : public testing::Test {
 protected:
     void Register(const char* exePath = kExe) {
-        app.RegisterHandler(".prc", "prcFile", "Palm Application", exePath);
+        assoc::RegisterHandler(".prc", "prcFile", "Palm Application", exePath);
     }
-    bool IsDefault(const char* exePath = kExe) { return app.IsDefaultHandler(".prc", "prcFile", exePath); }
+    bool IsDefault(const char* exePath = kExe) { return assoc::IsDefaultHandler(".prc", "prcFile", exePath); }
     // The five entries registering writes, with the extension key's value as given.
     void ExpectRegistered(const char* extensionValue = "prcFile") {
         EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, ".prc", ""), TextValue(extensionValue));
@@ -31,7 +31,6 @@ protected:
     }
 
     testreg::ScratchRegistry registry;
-    CPelorinApp app;
 };
 
 // What registering again reports after one stored entry was changed from
@@ -45,8 +44,8 @@ struct StoredEntry {
 };
 
 TEST_F(FileAssociations, RegisteringAgainReportsAChangeOnlyWhenAnEntryDiffered) {
-    EXPECT_TRUE(app.RegisterHandler(".prc", "prcFile", "Palm Application", kExe));
-    EXPECT_FALSE(app.RegisterHandler(".prc", "prcFile", "Palm Application", kExe));
+    EXPECT_TRUE(assoc::RegisterHandler(".prc", "prcFile", "Palm Application", kExe));
+    EXPECT_FALSE(assoc::RegisterHandler(".prc", "prcFile", "Palm Application", kExe));
 
     const StoredEntry cases[] = {
         {"the same text", REG_SZ, std::string("prcFile", 8), false},
@@ -59,7 +58,7 @@ TEST_F(FileAssociations, RegisteringAgainReportsAChangeOnlyWhenAnEntryDiffered) 
         SCOPED_TRACE(c.what);
         testreg::SetRaw(HKEY_CLASSES_ROOT, ".prc", "", c.type, c.bytes.data(),
                         static_cast<DWORD>(c.bytes.size()));
-        EXPECT_EQ(app.RegisterHandler(".prc", "prcFile", "Palm Application", kExe), c.reportsChange);
+        EXPECT_EQ(assoc::RegisterHandler(".prc", "prcFile", "Palm Application", kExe), c.reportsChange);
         EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, ".prc", ""), TextValue("prcFile"));
     }
 }
@@ -68,7 +67,7 @@ TEST_F(FileAssociations, AnEntryThatCannotBeWrittenIsNoChange) {
     Register();
     testreg::SetText(HKEY_CLASSES_ROOT, ".prc", "", "before");
     testreg::MakeReadOnly(HKEY_CLASSES_ROOT, ".prc");
-    EXPECT_FALSE(app.RegisterHandler(".prc", "prcFile", "Palm Application", kExe));
+    EXPECT_FALSE(assoc::RegisterHandler(".prc", "prcFile", "Palm Application", kExe));
     EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, ".prc", ""), TextValue("before"));
 }
 
@@ -78,13 +77,13 @@ TEST_F(FileAssociations, HandingBackReportsAChangeOnlyTheFirstTime) {
         SCOPED_TRACE(withInstaller ? "with an installer" : "without one");
         Register();
         if (withInstaller) testreg::SetText(HKEY_CURRENT_USER, core, "Path", "C:\\Palm Desktop");
-        EXPECT_TRUE(app.RestoreStandardInstaller(".prc", "prcFile"));
-        EXPECT_FALSE(app.RestoreStandardInstaller(".prc", "prcFile"));
+        EXPECT_TRUE(assoc::RestoreStandardInstaller(".prc", "prcFile"));
+        EXPECT_FALSE(assoc::RestoreStandardInstaller(".prc", "prcFile"));
         // With the chosen program already handed back, the installer's command is still news.
         if (withInstaller) {
             Register();
             testreg::SetText(HKEY_CURRENT_USER, kFileExts, "Application", "InstApp.exe");
-            EXPECT_TRUE(app.RestoreStandardInstaller(".prc", "prcFile"));
+            EXPECT_TRUE(assoc::RestoreStandardInstaller(".prc", "prcFile"));
         }
     }
 }
@@ -146,7 +145,7 @@ TEST_F(FileAssociations, RestoreNamesTheInstallerAndLeavesTheClassNames) {
     Register();
     testreg::SetText(HKEY_CURRENT_USER, "Software\\U.S. Robotics\\Pilot Desktop\\Core", "Path",
                      "C:\\Palm Desktop");
-    app.RestoreStandardInstaller(".prc", "prcFile");
+    assoc::RestoreStandardInstaller(".prc", "prcFile");
 
     EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kFileExts, "Application"), TextValue("InstApp.exe"));
     EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\Shell\\open\\command", ""),
@@ -160,7 +159,7 @@ TEST_F(FileAssociations, RestoreNamesTheInstallerAndLeavesTheClassNames) {
 
 TEST_F(FileAssociations, RestoreWithNoInstallerChangesOnlyTheChosenProgram) {
     Register();
-    app.RestoreStandardInstaller(".prc", "prcFile");
+    assoc::RestoreStandardInstaller(".prc", "prcFile");
     EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kFileExts, "Application"), TextValue("InstApp.exe"));
     EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\Shell\\open\\command", ""), TextValue(kQuotedCommand));
     EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\DefaultIcon", ""), TextValue(std::string(kExe) + ",0"));

@@ -1,6 +1,6 @@
 // Finding the standard installer through its three registry sources, and
 // the launcher's return when nothing can be started.
-#include "app/PelorinApp.h"
+#include "registry/StandardInstaller.h"
 #include "tests/support/ScratchRegistry.h"
 #include "tests/support/StandinStore.h"
 
@@ -26,7 +26,6 @@ struct SourcesCase {
 class FindStandardInstaller : public testing::TestWithParam<SourcesCase> {
 protected:
     testreg::ScratchRegistry registry;
-    CPelorinApp app;
 };
 
 TEST_P(FindStandardInstaller, TakesTheFirstSourceThatGivesAText) {
@@ -34,7 +33,7 @@ TEST_P(FindStandardInstaller, TakesTheFirstSourceThatGivesAText) {
     if (c.otherInstallerCommand) testreg::SetText(HKEY_CLASSES_ROOT, kSource1, "", *c.otherInstallerCommand);
     if (c.desktopFolder) testreg::SetText(HKEY_CURRENT_USER, kSource2, "Path", *c.desktopFolder);
     if (c.standardCommand) testreg::SetText(HKEY_CLASSES_ROOT, kSource3, "", *c.standardCommand);
-    EXPECT_EQ(app.FindStandardInstaller(), c.expected);
+    EXPECT_EQ(installer::FindStandardInstaller(), c.expected);
 }
 
 const std::string kLong(255, 'x');
@@ -84,20 +83,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FindStandardInstallerAccess, SkipsASourceWhoseKeyRefusesFullAccess) {
     testreg::ScratchRegistry registry;
-    CPelorinApp app;
     testreg::SetText(HKEY_CLASSES_ROOT, kSource1, "", "C:\\Other\\Inst.exe \"%1\"");
     testreg::MakeReadOnly(HKEY_CLASSES_ROOT, kSource1);
     testreg::SetText(HKEY_CURRENT_USER, kSource2, "Path", "C:\\Palm");
     testreg::MakeReadOnly(HKEY_CURRENT_USER, kSource2);
     testreg::SetText(HKEY_CLASSES_ROOT, kSource3, "", "C:\\Std\\InstApp.exe %1");
-    EXPECT_EQ(app.FindStandardInstaller(), "C:\\Std\\InstApp.exe");
+    EXPECT_EQ(installer::FindStandardInstaller(), "C:\\Std\\InstApp.exe");
     testreg::MakeReadOnly(HKEY_CLASSES_ROOT, kSource3);
-    EXPECT_EQ(app.FindStandardInstaller(), "");
+    EXPECT_EQ(installer::FindStandardInstaller(), "");
 }
 
 TEST(LaunchStandardInstaller, ReturnsWhenNothingCanBeStarted) {
     testreg::ScratchRegistry registry;
-    CPelorinApp app;
     const std::string folder = teststore::MakeScratchFolder("launch");
     CreateDirectoryA((folder + "\\InstApp.exe").c_str(), nullptr);
     const struct {
@@ -107,11 +104,19 @@ TEST(LaunchStandardInstaller, ReturnsWhenNothingCanBeStarted) {
         {"no file there", folder + "\\missing"},
         {"a folder named like the installer", folder},
     };
-    app.LaunchStandardInstaller();  // nothing registered
+    // A start that ends this process is the harness's to catch; one that
+    // returns would leave the stand-in's note beside the installer.
+    const auto noStartNoted = [](const std::string& installerFolder) {
+        return GetFileAttributesA((installerFolder + "\\InstApp-started.log").c_str()) ==
+               INVALID_FILE_ATTRIBUTES;
+    };
+    installer::LaunchStandardInstaller();  // nothing registered
+    EXPECT_TRUE(noStartNoted(folder));
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         testreg::SetText(HKEY_CURRENT_USER, kSource2, "Path", c.desktopFolder);
-        app.LaunchStandardInstaller();
-        SUCCEED() << c.what << ": returned";
+        installer::LaunchStandardInstaller();
+        EXPECT_TRUE(noStartNoted(c.desktopFolder));
     }
 }
 

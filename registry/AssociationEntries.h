@@ -1,0 +1,37 @@
+// The registry entries of a file type's shell association, as data: what
+// registering writes, and what handing the type back writes. No platform
+// calls, so the lists also build natively for the sanitizers.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace assoc {
+
+// Where an entry's key path starts; the Win32 side maps it to a root key.
+enum class Root { Classes, CurrentUser };
+
+// One text value of one key.
+struct Entry {
+    Root root;
+    std::string path;
+    std::string name;  // empty: the key's default value
+    std::string text;
+    // Read back to tell whether the program is the type's opener.
+    bool decidesOpener;
+};
+
+// The five entries registering writes, in the order they are written: the
+// extension's class, the class's friendly name, the program chosen for the
+// extension, the class's icon and its open command.
+std::vector<Entry> RegistrationEntries(std::string_view extension, std::string_view progId,
+                                       std::string_view friendlyName, std::string_view exePath);
+
+// Handing back writes the standard installer as the chosen program first;
+// only then is the installer looked up, and only when it is found are its
+// command and icon written, in that order.
+Entry HandBackChoiceEntry(std::string_view extension);
+std::vector<Entry> HandBackInstallerEntries(std::string_view progId, std::string_view installerPath);
+
+}  // namespace assoc

@@ -5,6 +5,9 @@ build_dir="${PELORIN_BUILD_DIR:-$root_dir/build}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko installer prompts when a prefix is made.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# Wine takes each process's ANSI code page from its locale, not from the prefix:
+# C.UTF-8 gives US English in code page 1252 and ships with Debian's libc itself.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 build_windows() {
     cmake -S "$root_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON \

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, and runs every test: the
-# component and end-to-end tests under Wine on a virtual display.
+# Installs what is missing, checks the formatting, builds everything, and runs
+# every test: the component and end-to-end tests under Wine on a virtual display.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/common.sh"
 
 "$here/setup.sh"
+"$here/format.sh" --check
 # The text rules natively, under the address and undefined-behaviour sanitizers, and fuzzed briefly.
 "$here/native-test.sh"
 build_windows

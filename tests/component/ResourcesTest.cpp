@@ -1,276 +1,29 @@
 // The resources of the built Pelorin.exe, read back from the file itself: the two dialog
 // templates, the two icon groups and the version block, all in US English.
 #include "res/resource.h"
+#include "tests/support/Driver.h"
+#include "tests/support/ResourceParser.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <iomanip>
 #include <optional>
 #include <ostream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
+using namespace resparse;
+
 const WORD kUsEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
 
-std::string Hex(std::uint32_t value) {
-    std::ostringstream out;
-    out << "0x" << std::hex << std::uppercase << std::setw(8) << std::setfill('0') << value;
-    return out.str();
-}
-
-// UTF-16 text as readable ASCII: anything outside printable ASCII becomes \uXXXX.
-std::string Printable(const std::u16string& text) {
-    std::ostringstream out;
-    for (char16_t c : text) {
-        if (c >= 0x20 && c < 0x7F && c != u'\\') {
-            out << static_cast<char>(c);
-        } else {
-            out << "\\u" << std::hex << std::uppercase << std::setw(4) << std::setfill('0')
-                << static_cast<unsigned>(c);
-        }
-    }
-    return out.str();
-}
-
-// A template's name-or-ordinal field: an ordinal, or a string (empty when absent).
-struct NameOrOrdinal {
-    std::optional<std::uint16_t> ordinal;
-    std::u16string text;
-
-    bool operator==(const NameOrOrdinal& other) const {
-        return ordinal == other.ordinal && text == other.text;
-    }
-};
-
-void PrintTo(const NameOrOrdinal& value, std::ostream* out) {
-    if (value.ordinal) {
-        *out << "ordinal " << Hex(*value.ordinal);
-    } else {
-        *out << '"' << Printable(value.text) << '"';
-    }
-}
-
-NameOrOrdinal Ordinal(std::uint16_t ordinal) {
-    return {ordinal, {}};
-}
-NameOrOrdinal Text(std::u16string text) {
-    return {std::nullopt, std::move(text)};
-}
-const NameOrOrdinal kAbsent = Text(u"");
 const NameOrOrdinal kButtonClass = Ordinal(0x0080);
 const NameOrOrdinal kStaticClass = Ordinal(0x0082);
 const NameOrOrdinal kComboBoxClass = Ordinal(0x0085);
-
-// Position and size in dialog units.
-struct Box {
-    int x, y, cx, cy;
-
-    bool operator==(const Box& other) const {
-        return x == other.x && y == other.y && cx == other.cx && cy == other.cy;
-    }
-};
-
-void PrintTo(const Box& box, std::ostream* out) {
-    *out << "(x " << box.x << ", y " << box.y << ", cx " << box.cx << ", cy " << box.cy << ")";
-}
-
-// A style as the template holds it, with the bits it has too many or too few.
-testing::AssertionResult StyleIs(std::uint32_t actual, std::uint32_t expected) {
-    if (actual == expected) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure()
-           << "style is " << Hex(actual) << ", the table says " << Hex(expected) << " (extra bits "
-           << Hex(actual & ~expected) << ", missing bits " << Hex(expected & ~actual) << ")";
-}
-
-// One resource's bytes inside the loaded file.
-struct ResourceBytes {
-    const std::uint8_t* data = nullptr;
-    std::size_t size = 0;
-};
-
-// Little-endian reading with bounds checks; a short resource throws with the offset.
-class Reader {
-public:
-    explicit Reader(ResourceBytes bytes) : bytes_(bytes) {}
-
-    std::size_t Offset() const { return offset_; }
-    std::size_t Left() const { return bytes_.size - offset_; }
-
-    std::uint8_t Byte() { return static_cast<std::uint8_t>(Take(1)); }
-    std::uint16_t Word() { return static_cast<std::uint16_t>(Take(2)); }
-    std::uint32_t Dword() { return Take(4); }
-    std::int16_t Short() { return static_cast<std::int16_t>(Word()); }
-
-    std::u16string String() {
-        std::u16string text;
-        for (char16_t c = static_cast<char16_t>(Word()); c != 0; c = static_cast<char16_t>(Word())) {
-            text += c;
-        }
-        return text;
-    }
-
-    // 0x0000: absent; 0xFFFF: an ordinal follows; anything else starts a string.
-    NameOrOrdinal Field() {
-        const std::uint16_t first = Word();
-        if (first == 0xFFFF) {
-            return Ordinal(Word());
-        }
-        if (first == 0) {
-            return kAbsent;
-        }
-        offset_ -= 2;
-        return Text(String());
-    }
-
-    void Skip(std::size_t count) {
-        Need(count);
-        offset_ += count;
-    }
-    void AlignToDword() { offset_ = std::min(bytes_.size, (offset_ + 3) & ~std::size_t{3}); }
-
-private:
-    void Need(std::size_t count) const {
-        if (count > Left()) {
-            throw std::runtime_error("resource of " + std::to_string(bytes_.size) +
-                                     " bytes ends while reading " + std::to_string(count) +
-                                     " bytes at offset " + std::to_string(offset_));
-        }
-    }
-    std::uint32_t Take(std::size_t count) {
-        Need(count);
-        std::uint32_t value = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            value |= static_cast<std::uint32_t>(bytes_.data[offset_ + i]) << (8 * i);
-        }
-        offset_ += count;
-        return value;
-    }
-
-    ResourceBytes bytes_;
-    std::size_t offset_ = 0;
-};
-
-// One control of a template; the fields a plain template lacks stay 0.
-struct Control {
-    std::uint32_t helpId = 0;
-    std::uint32_t exStyle = 0;
-    std::uint32_t style = 0;
-    Box box{};
-    std::uint32_t id = 0;
-    NameOrOrdinal windowClass;
-    NameOrOrdinal text;
-    std::uint16_t creationDataSize = 0;
-};
-
-// A dialog template of either form; the fields a plain template lacks stay 0.
-struct DialogTemplate {
-    bool extended = false;
-    std::uint16_t version = 0;
-    std::uint32_t helpId = 0;
-    std::uint32_t exStyle = 0;
-    std::uint32_t style = 0;
-    Box box{};
-    NameOrOrdinal menu;
-    NameOrOrdinal windowClass;
-    NameOrOrdinal caption;
-    std::uint16_t pointSize = 0;
-    std::uint16_t weight = 0;
-    std::uint8_t italic = 0;
-    std::uint8_t charset = 0;
-    std::u16string typeface;
-    std::vector<Control> controls;
-    std::size_t bytesLeftOver = 0;
-};
-
-Box ReadBox(Reader& in) {
-    Box box{};
-    box.x = in.Short();
-    box.y = in.Short();
-    box.cx = in.Short();
-    box.cy = in.Short();
-    return box;
-}
-
-// Reads a DLGTEMPLATE or, when the second word is 0xFFFF, a DLGTEMPLATEEX.
-DialogTemplate ParseDialog(ResourceBytes bytes) {
-    Reader in(bytes);
-    DialogTemplate dialog;
-    std::uint16_t count = 0;
-    {
-        Reader peek(bytes);
-        peek.Word();
-        dialog.extended = peek.Word() == 0xFFFF;
-    }
-    if (dialog.extended) {
-        dialog.version = in.Word();
-        in.Word();  // The signature, known to be 0xFFFF.
-        dialog.helpId = in.Dword();
-        dialog.exStyle = in.Dword();
-        dialog.style = in.Dword();
-    } else {
-        dialog.style = in.Dword();
-        dialog.exStyle = in.Dword();
-    }
-    count = in.Word();
-    dialog.box = ReadBox(in);
-    dialog.menu = in.Field();
-    dialog.windowClass = in.Field();
-    dialog.caption = in.Field();
-    if (dialog.style & DS_SETFONT) {
-        dialog.pointSize = in.Word();
-        if (dialog.extended) {
-            dialog.weight = in.Word();
-            dialog.italic = in.Byte();
-            dialog.charset = in.Byte();
-        }
-        dialog.typeface = in.String();
-    }
-    for (std::uint16_t i = 0; i < count; ++i) {
-        in.AlignToDword();
-        Control control;
-        if (dialog.extended) {
-            control.helpId = in.Dword();
-            control.exStyle = in.Dword();
-            control.style = in.Dword();
-            control.box = ReadBox(in);
-            control.id = in.Dword();
-        } else {
-            control.style = in.Dword();
-            control.exStyle = in.Dword();
-            control.box = ReadBox(in);
-            control.id = in.Word();
-        }
-        control.windowClass = in.Field();
-        control.text = in.Field();
-        control.creationDataSize = in.Word();
-        in.Skip(control.creationDataSize);
-        dialog.controls.push_back(control);
-    }
-    in.AlignToDword();
-    dialog.bytesLeftOver = in.Left();
-    return dialog;
-}
-
-// The folder of the running test program, where the build puts Pelorin.exe too.
-std::string PelorinPath() {
-    char path[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path, length);
-    folder.resize(folder.find_last_of("\\/") + 1);
-    return folder + "Pelorin.exe";
-}
 
 // Pelorin.exe loaded as data, for its resources only.
 class PelorinFile : public testing::Test {
@@ -285,7 +38,6 @@ protected:
         }
     }
 
-    // The US English resource of this type and id, or no bytes.
     // The resource in US English; a missing one fails the test, naming what was looked for.
     ResourceBytes Find(LPCSTR type, WORD id, const char* what) const {
         HRSRC info = FindResourceExA(module_, type, MAKEINTRESOURCEA(id), kUsEnglish);
@@ -297,7 +49,7 @@ protected:
         return {static_cast<const std::uint8_t*>(LockResource(loaded)), SizeofResource(module_, info)};
     }
 
-    const std::string path_ = PelorinPath();
+    const std::string path_ = driver::PelorinExe();
     HMODULE module_ = nullptr;
 };
 
@@ -470,32 +222,6 @@ INSTANTIATE_TEST_SUITE_P(Pelorin, DialogResource, testing::ValuesIn(kDialogs),
 
 // ---- Icons ----
 
-struct IconImage {
-    int width;
-    int height;
-    int colorCount;  // As the group entry holds it: 0 for 256 colours.
-    int bitCount;
-
-    bool operator==(const IconImage& other) const {
-        return width == other.width && height == other.height && colorCount == other.colorCount &&
-               bitCount == other.bitCount;
-    }
-};
-
-void PrintTo(const IconImage& image, std::ostream* out) {
-    *out << "[" << image.width << "x" << image.height << ", colour count " << image.colorCount << ", "
-         << image.bitCount << " bpp]";
-}
-
-// One entry of an RT_GROUP_ICON directory.
-struct GroupEntry {
-    IconImage image;
-    int reserved;
-    int planes;
-    std::uint32_t bytesInRes;
-    WORD iconId;
-};
-
 struct ExpectedIconGroup {
     const char* name;
     WORD id;
@@ -513,31 +239,17 @@ const std::vector<ExpectedIconGroup> kIconGroups = {
 
 class IconResource : public PelorinFile, public testing::WithParamInterface<ExpectedIconGroup> {
 protected:
-    // The group's directory: a 6-byte head (reserved, type 1, count), then 14-byte entries.
+    // The group's directory entries; its head and length are checked on the way.
     std::vector<GroupEntry> Entries() const {
         const ResourceBytes bytes = Find(RT_GROUP_ICON, GetParam().id, "icon group");
         if (!bytes.data) {
             return {};
         }
-        Reader in(bytes);
-        EXPECT_EQ(in.Word(), 0u) << "reserved word";
-        EXPECT_EQ(in.Word(), 1u) << "resource type (1: icon)";
-        const std::uint16_t count = in.Word();
-        std::vector<GroupEntry> entries;
-        for (std::uint16_t i = 0; i < count; ++i) {
-            GroupEntry entry{};
-            entry.image.width = in.Byte();
-            entry.image.height = in.Byte();
-            entry.image.colorCount = in.Byte();
-            entry.reserved = in.Byte();
-            entry.planes = in.Word();
-            entry.image.bitCount = in.Word();
-            entry.bytesInRes = in.Dword();
-            entry.iconId = in.Word();
-            entries.push_back(entry);
-        }
-        EXPECT_EQ(in.Left(), 0u) << "bytes after the last entry";
-        return entries;
+        const IconGroup group = ParseIconGroup(bytes);
+        EXPECT_EQ(group.reserved, 0u) << "reserved word";
+        EXPECT_EQ(group.type, 1u) << "resource type (1: icon)";
+        EXPECT_EQ(group.bytesLeftOver, 0u) << "bytes after the last entry";
+        return group.entries;
     }
 };
 
@@ -653,7 +365,7 @@ protected:
         return {static_cast<const std::uint8_t*>(value), length};
     }
 
-    const std::string path_ = PelorinPath();
+    const std::string path_ = driver::PelorinExe();
     std::vector<std::uint8_t> block_;
 };
 

@@ -120,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BadInput, EightBitCharactersReachTheLibraryByteForByte) {
-    if (GetACP() != 1252) GTEST_SKIP() << "the byte values here are letters in code page 1252 only";
+    // A fail, not a skip: the scripts fix Wine's locale, so another code page means they did not.
+    ASSERT_EQ(GetACP(), 1252u) << "the byte values here are letters in code page 1252 only "
+                                  "(scripts/common.sh sets the locale that gives it under Wine)";
     const std::string renee =
         "Ren\xE9"
         "e";

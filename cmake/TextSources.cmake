@@ -1,0 +1,8 @@
+# The plain text rules: no platform calls, so they build for Windows and natively
+# (sanitizers, fuzzing) alike. Both builds take them from this one list.
+get_filename_component(pelorin_text_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+set(PELORIN_TEXT_SOURCES
+    ${pelorin_text_root}/app/CommandLine.cpp
+    ${pelorin_text_root}/registry/AssociationEntries.cpp
+    ${pelorin_text_root}/registry/CommandText.cpp
+    ${pelorin_text_root}/ui/FilePathText.cpp)

@@ -1,6 +1,6 @@
 #include "framework/WinApp.h"
 
-#include "app/CommandLine.h"
+#include "framework/CommandTail.h"
 #include "framework/Dialog.h"
 #include "framework/LazyLibrary.h"
 
@@ -30,7 +30,7 @@ CWinApp* AfxGetApp() {
 
 int CWinApp::RunApplication(HINSTANCE instance, const char* commandLine) {
     m_hInstance = instance;
-    m_commandTail = cmdline::Tail(commandLine, IsLeadByte);
+    m_commandTail = cmdtail::Tail(commandLine, IsLeadByte);
     m_lpCmdLine = m_commandTail.data();
 
     char modulePath[MAX_PATH] = {};

@@ -7,7 +7,7 @@
 #include "hotsync/UserName.h"
 #include "registry/Settings.h"
 #include "res/ProductInfo.h"
-#include "ui/FilePathText.h"
+#include "ui/InstallDlgText.h"
 
 #include <cstring>
 #include <string>
@@ -55,7 +55,7 @@ BOOL CInstallDlg::OnInitDialog() {
     for (int user = 0; user < userCount; ++user) {
         char name[kListNameBufferSize] = {};
         FetchUserName(user, name, sizeof(name), sizeof(name) - 1);
-        if (pathtext::IsLastUser(lastUser.c_str(), name)) selection = user + 1;
+        if (dlgtext::IsLastUser(lastUser.c_str(), name)) selection = user + 1;
         m_userCombo.AddString(name[0] != '\0' ? name : kUnnamedUser);
     }
     m_userCombo.SetCurSel(selection);
@@ -64,7 +64,7 @@ BOOL CInstallDlg::OnInitDialog() {
 
 void CInstallDlg::DoInstall() {
     const int selection = m_userCombo.GetCurSel();
-    m_filePath = pathtext::StripEnclosingQuotes(m_filePath);
+    m_filePath = dlgtext::StripEnclosingQuotes(m_filePath);
 
     // Position 0 is "All"; -1, no selection, counts as "All" too.
     if (selection - 1 < 0) {

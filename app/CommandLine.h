@@ -1,19 +1,11 @@
-// The program's reading of its own command line. Plain text rules with no
-// platform calls, so they also build natively for sanitizers and fuzzing.
+// The program's reading of its own path from its command line. A plain text
+// rule with no platform calls, so it also builds natively for sanitizers and
+// fuzzing. (The tail after the name is the framework's: framework/CommandTail.h.)
 #pragma once
 
 #include <string>
 
 namespace cmdline {
-
-// Tells whether a byte starts a double-byte character in the ANSI code page.
-using LeadBytePredicate = bool (*)(unsigned char);
-
-// The command line without the program's name and the blanks after it, as
-// Windows hands it to a GUI program: a quoted name runs to its closing quote
-// (dropped too), an unquoted one to the first character of code 32 or less;
-// then every character of code 1 to 32 is skipped. Points into `line`.
-const char* Tail(const char* line, LeadBytePredicate isLeadByte);
 
 // The program's own path: the text inside a leading pair of double quotes (or
 // all after an unclosed one), otherwise everything up to the first space.

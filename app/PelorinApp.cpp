@@ -8,6 +8,7 @@
 #include "registry/RegistryLayout.h"
 #include "registry/RegistryValue.h"
 #include "registry/StandardInstaller.h"
+#include "registry/Settings.h"
 #include "ui/InstallDlg.h"
 #include "ui/MakeDefaultDlg.h"
 
@@ -35,8 +36,7 @@ BOOL CPelorinApp::InitInstance() {
 
     const std::string exePath = cmdline::ExePath(GetCommandLineA());
     WriteApplicationEntry(exePath);
-    const DWORD dontAsk = reg::ReadNumber(HKEY_CURRENT_USER, layout::kSettingsKey, layout::kDontAskValue);
-    if (dontAsk == 0) OfferToBecomeDefault(exePath);
+    if (settings::ReadDontAsk() == 0) OfferToBecomeDefault(exePath);
 
     if (m_lpCmdLine[0] == '\0') {
         // The count is asked again at every pass, as the user list may change.

@@ -2,7 +2,8 @@
 # (sanitizers, fuzzing) alike. Both builds take them from this one list.
 get_filename_component(pelorin_text_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 set(PELORIN_TEXT_SOURCES
+    ${pelorin_text_root}/framework/CommandTail.cpp
     ${pelorin_text_root}/app/CommandLine.cpp
     ${pelorin_text_root}/registry/AssociationEntries.cpp
     ${pelorin_text_root}/registry/CommandText.cpp
-    ${pelorin_text_root}/ui/FilePathText.cpp)
+    ${pelorin_text_root}/ui/InstallDlgText.cpp)

@@ -31,7 +31,8 @@ public:
     void EndDialog(int result) const { ::EndDialog(m_hWnd, result); }
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
 
-    UINT TemplateId() const { return m_templateId; }
+    // A dialog's help topic is its template's.
+    ULONG_PTR HelpContextId() const override { return m_templateId; }
 
 protected:
     virtual BOOL OnInitDialog();

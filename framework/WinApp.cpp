@@ -1,7 +1,6 @@
 #include "framework/WinApp.h"
 
-#include "app/CommandLine.h"
-#include "framework/Dialog.h"
+#include "framework/CommandTail.h"
 #include "framework/LazyLibrary.h"
 
 #include <commctrl.h>
@@ -30,16 +29,16 @@ CWinApp* AfxGetApp() {
 
 int CWinApp::RunApplication(HINSTANCE instance, const char* commandLine) {
     m_hInstance = instance;
-    m_commandTail = cmdline::Tail(commandLine, IsLeadByte);
+    m_commandTail = cmdtail::Tail(commandLine, IsLeadByte);
     m_lpCmdLine = m_commandTail.data();
 
     char modulePath[MAX_PATH] = {};
     if (GetModuleFileNameA(instance, modulePath, MAX_PATH) < MAX_PATH) {
-        m_pszHelpFilePath = modulePath;
-        const std::size_t dot = m_pszHelpFilePath.find_last_of('.');
-        if (dot != std::string::npos && m_pszHelpFilePath.find_first_of("\\/", dot) == std::string::npos)
-            m_pszHelpFilePath.erase(dot);
-        m_pszHelpFilePath += ".hlp";
+        m_helpFilePath = modulePath;
+        const std::size_t dot = m_helpFilePath.find_last_of('.');
+        if (dot != std::string::npos && m_helpFilePath.find_first_of("\\/", dot) == std::string::npos)
+            m_helpFilePath.erase(dot);
+        m_helpFilePath += ".hlp";
     }
 
     if (!InitInstance()) {
@@ -62,13 +61,13 @@ int CWinApp::Run() {
 }
 
 void CWinApp::OnHelp() {
-    // Dialog topics are numbered from 0x20000 plus the dialog's template id.
-    constexpr ULONG_PTR kDialogTopicBase = 0x20000;
-    if (const auto* dialog = dynamic_cast<const CDialog*>(m_pMainWnd)) {
-        WinHelpA(dialog->m_hWnd, m_pszHelpFilePath.c_str(), HELP_CONTEXT,
-                 kDialogTopicBase + dialog->TemplateId());
+    // Window topics are numbered from 0x20000 plus the window's help context.
+    constexpr ULONG_PTR kWindowTopicBase = 0x20000;
+    const ULONG_PTR context = m_pMainWnd != nullptr ? m_pMainWnd->HelpContextId() : 0;
+    if (context != 0) {
+        WinHelpA(m_pMainWnd->m_hWnd, m_helpFilePath.c_str(), HELP_CONTEXT, kWindowTopicBase + context);
     } else {
-        WinHelpA(nullptr, m_pszHelpFilePath.c_str(), HELP_FINDER, 0);
+        WinHelpA(nullptr, m_helpFilePath.c_str(), HELP_FINDER, 0);
     }
 }
 

@@ -37,9 +37,9 @@ public:
     void PrepareControlsLook();
 
     HINSTANCE m_hInstance = nullptr;
-    char* m_lpCmdLine = nullptr;    // the command line after the program's name
-    CWnd* m_pMainWnd = nullptr;     // the application's main window, while one exists
-    std::string m_pszHelpFilePath;  // the program's path with ".hlp" in place of ".exe"
+    char* m_lpCmdLine = nullptr;  // the command line after the program's name
+    CWnd* m_pMainWnd = nullptr;   // the application's main window, while one exists
+    std::string m_helpFilePath;   // the program's path with ".hlp" in place of ".exe"
 
 private:
     std::string m_commandTail;  // storage behind m_lpCmdLine

@@ -1,5 +1,5 @@
-// Thin wrappers over window handles: a window, the two controls the dialogs
-// use, and the paint context. They never own the window they wrap.
+// Thin wrappers over window handles: a window, the combo box the install
+// dialog uses, and the paint context. They never own the window they wrap.
 #pragma once
 
 #include "framework/MessageMap.h"
@@ -8,7 +8,6 @@ class CWnd : public CCmdTarget {
 public:
     HWND m_hWnd = nullptr;
 
-    HWND GetSafeHwnd() const { return m_hWnd; }
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
         return ::SendMessageA(m_hWnd, message, wParam, lParam);
     }
@@ -18,6 +17,10 @@ public:
         return reinterpret_cast<HICON>(
             SendMessage(WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
     }
+
+    // The help topic of this window for the Help key; 0 for none, which asks
+    // the help engine for its contents instead.
+    virtual ULONG_PTR HelpContextId() const { return 0; }
 
     // Hands the message being handled to the system's default processing once
     // the handler returns.
@@ -36,13 +39,6 @@ public:
         return static_cast<int>(SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index)));
     }
     int GetCurSel() const { return static_cast<int>(SendMessage(CB_GETCURSEL)); }
-    int GetCount() const { return static_cast<int>(SendMessage(CB_GETCOUNT)); }
-};
-
-class CButton : public CWnd {
-public:
-    int GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
-    void SetCheck(int state) const { SendMessage(BM_SETCHECK, static_cast<WPARAM>(state)); }
 };
 
 // BeginPaint on construction, EndPaint on destruction.

@@ -1,22 +1,14 @@
 #include "hotsync/NextSync.h"
 
 #include "hotsync/HotSyncLibraries.h"
+#include "hotsync/UserName.h"
 #include "registry/RegistryLayout.h"
 #include "registry/RegistryValue.h"
-
-char g_userName[256];
 
 namespace {
 constexpr int kConduitTextCapacity = 8;
 constexpr int kNextSyncActionCode = 3;
 }  // namespace
-
-int FetchUserName(int userIndex, char* buffer, int bufferSize, int capacity) {
-    int offered = capacity;
-    const int result = HsUserName(userIndex, buffer, &offered);
-    buffer[bufferSize - 1] = '\0';
-    return result;
-}
 
 void PrepareNextSync(int userIndex) {
     FetchUserName(userIndex, g_userName, sizeof(g_userName), sizeof(g_userName));

@@ -1,5 +1,5 @@
 // What the three stand-in libraries share: where their store is, the store
-// file sync-store.ini read afresh on each call, and the call log calls.log.
+// file sync-store.ini looked at on each call, and the call log calls.log.
 // README.md beside this file describes both files.
 #pragma once
 
@@ -32,8 +32,10 @@ std::string StoreFolder();
 // (a four-character code), missing bytes as 0; a null text gives 0.
 DWORD ConduitNumber(const char* text);
 
-// The store file as it is now: read on every call, so that a test may change
-// it between two calls, and parsed again only when its bytes have changed.
+// The store file as it is now, so that a test may change it between two calls:
+// its size and write time are looked at on every call, the file is read again
+// unless they are those of an earlier read made well after its last write,
+// and parsed again only when its bytes have changed.
 class Store {
 public:
     Store();

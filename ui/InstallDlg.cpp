@@ -3,11 +3,11 @@
 #include "framework/LazyLibrary.h"
 #include "framework/WinApp.h"
 #include "hotsync/HotSyncLibraries.h"
-#include "hotsync/NextSync.h"
-#include "registry/RegistryLayout.h"
-#include "registry/RegistryValue.h"
+#include "hotsync/InstallQueue.h"
+#include "hotsync/UserName.h"
+#include "registry/Settings.h"
 #include "res/ProductInfo.h"
-#include "ui/FilePathText.h"
+#include "ui/InstallDlgText.h"
 
 #include <cstring>
 #include <string>
@@ -49,14 +49,13 @@ BOOL CInstallDlg::OnInitDialog() {
 
     const int userCount = HsUserCount();
     m_userCombo.AddString(kAllUsers);
-    const std::string lastUser =
-        reg::ReadText(HKEY_CURRENT_USER, layout::kSettingsKey, layout::kLastUserValue);
+    const std::string lastUser = settings::ReadLastUser();
 
     int selection = 0;
     for (int user = 0; user < userCount; ++user) {
         char name[kListNameBufferSize] = {};
         FetchUserName(user, name, sizeof(name), sizeof(name) - 1);
-        if (pathtext::IsLastUser(lastUser.c_str(), name)) selection = user + 1;
+        if (dlgtext::IsLastUser(lastUser.c_str(), name)) selection = user + 1;
         m_userCombo.AddString(name[0] != '\0' ? name : kUnnamedUser);
     }
     m_userCombo.SetCurSel(selection);
@@ -65,23 +64,20 @@ BOOL CInstallDlg::OnInitDialog() {
 
 void CInstallDlg::DoInstall() {
     const int selection = m_userCombo.GetCurSel();
-    m_filePath = pathtext::StripEnclosingQuotes(m_filePath);
+    m_filePath = dlgtext::StripEnclosingQuotes(m_filePath);
 
+    // Position 0 is "All"; -1, no selection, counts as "All" too.
     if (selection - 1 < 0) {
         for (int user = 0; user < HsUserCount(); ++user) InstallForUser(user);
         std::strcpy(g_userName, kAllUsers);
     } else {
         InstallForUser(selection - 1);
     }
-    reg::WriteText(HKEY_CURRENT_USER, layout::kSettingsKey, layout::kLastUserValue, g_userName);
+    settings::WriteLastUser(g_userName);
 }
 
 void CInstallDlg::InstallForUser(int userIndex) {
-    if (FetchUserName(userIndex, g_userName, sizeof(g_userName), sizeof(g_userName)) != 0) {
-        HsQueueFileBegin(g_userName, m_filePath);
-        HsQueueFileFinish(g_userName, m_filePath);
-    }
-    PrepareNextSync(userIndex);
+    QueueFileForUser(userIndex, m_filePath);
 }
 
 void CInstallDlg::OnInstall() {

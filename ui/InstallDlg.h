@@ -8,7 +8,8 @@ class CInstallDlg : public CDialog {
 public:
     explicit CInstallDlg(CWnd* parent);
 
-    // Queues m_filePath for one user and readies that user's next HotSync.
+    // Queues m_filePath for one user and readies that user's next HotSync
+    // (hotsync/InstallQueue.h).
     void InstallForUser(int userIndex);
 
     CComboBox m_userCombo;

@@ -1,7 +1,6 @@
 #include "ui/MakeDefaultDlg.h"
 
-#include "registry/RegistryLayout.h"
-#include "registry/RegistryValue.h"
+#include "registry/Settings.h"
 
 const MessageMap* CMakeDefaultDlg::GetMessageMap() const {
     static constexpr MessageEntry entries[] = {
@@ -19,7 +18,7 @@ void CMakeDefaultDlg::DoDataExchange(CDataExchange* dx) {
 void CMakeDefaultDlg::SaveDontAsk() {
     UpdateData(TRUE);
     if (m_dontAsk == 0) return;
-    reg::WriteNumber(HKEY_CURRENT_USER, layout::kSettingsKey, layout::kDontAskValue, 1);
+    settings::WriteDontAsk(1);
 }
 
 void CMakeDefaultDlg::OnYes() {

@@ -1,6 +1,7 @@
 // Fuzzes the command-line tail, once with no lead bytes and once as in a
 // double-byte code page whose lead bytes are 0x81..0xFE.
-#include "app/CommandLine.h"
+#include "framework/CommandTail.h"
+#include "tests/support/LeadBytes.h"
 
 #include <algorithm>
 
@@ -30,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* line = text.get();
     const char* end = line + std::strlen(line);
 
-    const char* plain = cmdline::Tail(line, fuzz::NoLeadBytes);
-    const char* wide = cmdline::Tail(line, fuzz::DoubleByteLeads);
+    const char* plain = cmdtail::Tail(line, testtext::NoLeadBytes);
+    const char* wide = cmdtail::Tail(line, testtext::DoubleByteLeads);
     for (const char* tail : {plain, wide}) {
         fuzz::Require(tail >= line && tail <= end, "the tail lies within the line");
         fuzz::Require(!IsBlank(*tail), "the tail does not start with a blank");

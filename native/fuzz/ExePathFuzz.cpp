@@ -1,5 +1,7 @@
 // Fuzzes the program's reading of its own path from its command line.
 #include "app/CommandLine.h"
+#include "framework/CommandTail.h"
+#include "tests/support/LeadBytes.h"
 
 #include <string>
 
@@ -18,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(after == line.size() || line[after] == '"', "a quoted path runs to its closing quote");
         // Both readings of the line agree on where a quoted name ends.
         if (after < line.size())
-            fuzz::Require(cmdline::Tail(text.get(), fuzz::NoLeadBytes) >= text.get() + after + 1,
+            fuzz::Require(cmdtail::Tail(text.get(), testtext::NoLeadBytes) >= text.get() + after + 1,
                           "the tail starts after the path's closing quote");
     } else {
         fuzz::Require(!fuzz::Contains(path, " "), "an unquoted path holds no space");

@@ -27,14 +27,6 @@ inline std::unique_ptr<char[]> Terminated(const std::uint8_t* data, std::size_t 
     return text;
 }
 
-// The command line's lead-byte rules: none, and a double-byte code page's 0x81..0xFE.
-inline bool NoLeadBytes(unsigned char) {
-    return false;
-}
-inline bool DoubleByteLeads(unsigned char byte) {
-    return byte >= 0x81 && byte <= 0xFE;
-}
-
 inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }

@@ -1,6 +1,6 @@
 // Fuzzes the comparison with the stored last user. The input is two names
 // split at its first NUL: the stored one, then a user's.
-#include "ui/FilePathText.h"
+#include "ui/InstallDlgText.h"
 
 #include <algorithm>
 #include <string>
@@ -25,19 +25,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view nameText = name.get();
 
     for (const std::string_view text : {storedText, nameText}) {
-        fuzz::Require(pathtext::IsLastUser(Copy(text).get(), Copy(text).get()) == !text.empty(),
+        fuzz::Require(dlgtext::IsLastUser(Copy(text).get(), Copy(text).get()) == !text.empty(),
                       "a name matches its own copy unless it is empty");
         if (text.empty()) continue;
         // One byte changed, as by another letter case: no longer the same user.
         auto changed = Copy(text);
         char& byte = changed[text.size() / 2];
         byte = static_cast<char>(byte ^ 0x20) != '\0' ? static_cast<char>(byte ^ 0x20) : '\x01';
-        fuzz::Require(!pathtext::IsLastUser(Copy(text).get(), changed.get()), "one changed byte tells apart");
+        fuzz::Require(!dlgtext::IsLastUser(Copy(text).get(), changed.get()), "one changed byte tells apart");
     }
-    const bool matches = pathtext::IsLastUser(stored.get(), name.get());
+    const bool matches = dlgtext::IsLastUser(stored.get(), name.get());
     if (matches) fuzz::Require(!storedText.empty() && storedText == nameText, "only the same bytes match");
     if (!storedText.empty() && !nameText.empty())
-        fuzz::Require(matches == pathtext::IsLastUser(name.get(), stored.get()),
+        fuzz::Require(matches == dlgtext::IsLastUser(name.get(), stored.get()),
                       "the comparison is symmetric");
     return 0;
 }

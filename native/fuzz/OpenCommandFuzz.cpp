@@ -1,7 +1,9 @@
 // Fuzzes the open command and icon entry written for a program's path, read
 // back the way the shell and the program read them.
 #include "app/CommandLine.h"
+#include "framework/CommandTail.h"
 #include "registry/CommandText.h"
+#include "tests/support/LeadBytes.h"
 
 #include <string>
 
@@ -23,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fuzz::Contains(path, "\"")) return 0;  // no file name holds a quote
     // Whatever blanks the folder holds, the program is the whole path and the file stays one argument.
     fuzz::Require(cmdline::ExePath(command.c_str()) == path, "the program reads its own path back");
-    fuzz::Require(std::string_view(cmdline::Tail(command.c_str(), fuzz::NoLeadBytes)) == file,
+    fuzz::Require(std::string_view(cmdtail::Tail(command.c_str(), testtext::NoLeadBytes)) == file,
                   "the file is the whole tail");
     if (!fuzz::Contains(path, "%"))
         fuzz::Require(cmdtext::ProgramFromCommand(command, 2) == path, "the locator reads the program back");

@@ -1,5 +1,5 @@
 // Fuzzes the dropping of a file path's enclosing quotes in its own buffer.
-#include "ui/FilePathText.h"
+#include "ui/InstallDlgText.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t length = std::strlen(begin);
     const std::string before(begin, size + 1);  // the whole buffer, bytes after an early NUL too
 
-    const char* stripped = pathtext::StripEnclosingQuotes(begin);
+    const char* stripped = dlgtext::StripEnclosingQuotes(begin);
     fuzz::Require(stripped >= begin && stripped <= begin + length, "the result lies in the buffer");
     const std::size_t room = static_cast<std::size_t>(begin + size + 1 - stripped);
     const void* terminator = std::memchr(stripped, '\0', room);

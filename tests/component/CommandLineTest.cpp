@@ -1,17 +1,14 @@
 // How the program reads its own command line: the tail after its name, and its own path.
 #include "app/CommandLine.h"
+#include "framework/CommandTail.h"
+#include "tests/support/LeadBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-bool NoLeadBytes(unsigned char) {
-    return false;
-}
-// As in a double-byte code page whose lead bytes are 0x81..0xFE.
-bool DoubleByteLeads(unsigned char byte) {
-    return byte >= 0x81 && byte <= 0xFE;
-}
+using testtext::DoubleByteLeads;
+using testtext::NoLeadBytes;
 
 struct TailCase {
     const char* line;
@@ -21,7 +18,7 @@ struct TailCase {
 class CommandTail : public testing::TestWithParam<TailCase> {};
 
 TEST_P(CommandTail, IsTheLineAfterTheNameAndItsBlanks) {
-    EXPECT_STREQ(cmdline::Tail(GetParam().line, NoLeadBytes), GetParam().tail);
+    EXPECT_STREQ(cmdtail::Tail(GetParam().line, NoLeadBytes), GetParam().tail);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandTail, KeepsATrailByteThatLooksLikeAQuoteInsideTheName) {
     // 0x82 0x22: one double-byte character whose second byte is the quote's code.
     const char line[] = "\"C:\\\x82\"dir\\P.exe\" file.prc";
-    EXPECT_STREQ(cmdline::Tail(line, DoubleByteLeads), "file.prc");
-    EXPECT_STREQ(cmdline::Tail(line, NoLeadBytes), "dir\\P.exe\" file.prc");
+    EXPECT_STREQ(cmdtail::Tail(line, DoubleByteLeads), "file.prc");
+    EXPECT_STREQ(cmdtail::Tail(line, NoLeadBytes), "dir\\P.exe\" file.prc");
 }
 
 struct ExePathCase {

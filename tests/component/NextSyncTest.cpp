@@ -1,5 +1,6 @@
 // Readying a user's next HotSync: the library calls in their order, and the backup flag.
 #include "hotsync/NextSync.h"
+#include "hotsync/UserName.h"
 #include "tests/support/ScratchRegistry.h"
 #include "tests/support/StandinStore.h"
 

@@ -2,7 +2,7 @@
 // natively for sanitizers and fuzzing.
 #pragma once
 
-namespace pathtext {
+namespace dlgtext {
 
 // Drops a leading double quote, then a double quote that ends what remains
 // (overwritten in place). A path that does not begin with a quote is left as it is.
@@ -12,4 +12,4 @@ char* StripEnclosingQuotes(char* path);
 // an empty stored name matches nothing.
 bool IsLastUser(const char* lastUser, const char* name);
 
-}  // namespace pathtext
+}  // namespace dlgtext

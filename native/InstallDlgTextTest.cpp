@@ -1,6 +1,6 @@
 // The install dialog's text rules: the file path without its quotes, and which
 // user was the last one chosen.
-#include "ui/FilePathText.h"
+#include "ui/InstallDlgText.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ TEST_P(StripEnclosingQuotes, CutsThePathInPlace) {
     std::vector<char> expected = buffer;
     if (c.cutsClosingQuote) expected[length - 1] = '\0';
 
-    const char* stripped = pathtext::StripEnclosingQuotes(buffer.data());
+    const char* stripped = dlgtext::StripEnclosingQuotes(buffer.data());
 
     EXPECT_STREQ(stripped, c.stripped);
     // The dialog keeps the returned pointer: it must lie in the caller's buffer.
@@ -59,7 +59,7 @@ TEST_P(IsLastUser, ComparesTheNamesByteForByte) {
     // The name comes from its own buffer, as the library's names do, so equal
     // literals merged by the compiler cannot hide a comparison of pointers.
     const std::string name = GetParam().name;
-    EXPECT_EQ(pathtext::IsLastUser(GetParam().lastUser, name.c_str()), GetParam().matches);
+    EXPECT_EQ(dlgtext::IsLastUser(GetParam().lastUser, name.c_str()), GetParam().matches);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,8 +1,8 @@
-#include "ui/FilePathText.h"
+#include "ui/InstallDlgText.h"
 
 #include <cstring>
 
-namespace pathtext {
+namespace dlgtext {
 
 char* StripEnclosingQuotes(char* path) {
     if (path[0] != '"') return path;
@@ -16,4 +16,4 @@ bool IsLastUser(const char* lastUser, const char* name) {
     return lastUser[0] != '\0' && std::strcmp(lastUser, name) == 0;
 }
 
-}  // namespace pathtext
+}  // namespace dlgtext

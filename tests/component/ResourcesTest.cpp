@@ -689,3 +689,31 @@ TEST_F(VersionInfo, TranslationIsUsEnglishInCodePage1252) {
 }
 
 }  // namespace
+
+// ---- Manifest ----
+
+// What the manifest built into the program tells today's systems: which of them it was made for
+// (each gets its own behaviour only when listed) and that it draws itself at the system's scale.
+TEST_F(PelorinFile, ManifestNamesVistaTo10AndSystemDpiAwareness) {
+    const ResourceBytes bytes = Find(RT_MANIFEST, 1, "manifest");
+    if (!bytes.data) return;
+    const std::string manifest(reinterpret_cast<const char*>(bytes.data), bytes.size);
+    const struct {
+        const char* system;
+        const char* id;
+    } systems[] = {
+        {"Vista", "{e2011457-1546-43c5-a5fe-008deee3d3f0}"},
+        {"7", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"},
+        {"8", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"},
+        {"8.1", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}"},
+        {"10 and 11", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"},
+    };
+    for (const auto& system : systems) {
+        EXPECT_NE(manifest.find(std::string("<supportedOS Id=\"") + system.id + "\"/>"), std::string::npos)
+            << "no supportedOS entry for Windows " << system.system;
+    }
+    EXPECT_NE(manifest.find(">true</dpiAware>"), std::string::npos) << "not aware of the system's scale";
+    // Per-monitor awareness would need the dialogs to rescale themselves when moved between screens.
+    EXPECT_EQ(manifest.find("dpiAwareness"), std::string::npos);
+    EXPECT_EQ(manifest.find("PerMonitor"), std::string::npos);
+}

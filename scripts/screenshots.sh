@@ -23,6 +23,8 @@ for dpi in 96 144 192; do
     cp "$root_dir/samples/Hello World.prc" "$sync_dir/"
     wine "$sync_dir/Pelorin.exe" "$sample" </dev/null >/dev/null 2>&1 &
     pelorin_pid=$!
+    # The window is found before its controls have all been drawn.
+    driver wait "Make Default?" >/dev/null && sleep 0.5
     screenshot_window "Make Default?" "$out/make-default-${dpi}dpi.png"
     driver click "Make Default?" 1010
     driver select "Pelorin 1.0.5" 1008 2

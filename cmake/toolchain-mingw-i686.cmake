@@ -1,10 +1,12 @@
-# Cross-build for 32-bit Windows with the posix-threads MinGW-w64 toolchain.
-# On Windows itself, configure without this file and with MinGW on the PATH.
+# Cross-build for 32-bit Windows with the win32-threads MinGW-w64 toolchain: the
+# posix-threads runtime imports GetTickCount64, which Windows XP lacks, and its
+# loader refuses such a program. On Windows itself, configure without this file
+# and with MinGW on the PATH.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 
-set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
+set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-win32)
+set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-win32)
 set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
 set(CMAKE_DLLTOOL i686-w64-mingw32-dlltool)
 

@@ -24,6 +24,28 @@ make_sync_folder() {
     cp "$root_dir/standins/sample-store/sync-store.ini" "$folder/"
 }
 
+# The stand-in sync software installed in the current prefix's C:\Program Files\<name>, with the
+# given programs beside it, and registered where Pelorin looks for it. Prints the folder.
+install_sync_software() {
+    local name="$1"
+    shift
+    local folder="$WINEPREFIX/drive_c/Program Files/$name"
+    make_sync_folder "$folder" "$@"
+    wine reg add 'HKCU\Software\U.S. Robotics\Pilot Desktop\Core' /v Path /d "C:\Program Files\$name" /f \
+        </dev/null >/dev/null 2>&1
+    echo "$folder"
+}
+
+# The driver, to answer Pelorin's dialogs from outside as a user would (tests/driver/PelorinDriver.cpp).
+driver() { wine "$build_dir/bin/PelorinDriver.exe" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
+
+# Saves a picture of the window with this caption, once it is up, as a PNG file.
+screenshot_window() {
+    local left top width height
+    read -r left top width height < <(driver wait "$1")
+    import -window root -crop "${width}x${height}+${left}+${top}" +repage "$2"
+}
+
 stop_wine() { WINEPREFIX="$1" wineserver -k 2>/dev/null || true; }
 
 # A new prefix: no registry state left from an earlier run.
@@ -33,6 +55,10 @@ fresh_wine_prefix() {
     rm -rf "$prefix"
     export WINEPREFIX="$prefix"
     wineboot -i </dev/null >/dev/null 2>&1
+    # Wine's own fonts (Debian's fonts-wine) in the prefix's font folder: only from there does Wine
+    # pick its own "MS Sans Serif" and "Marlett" for the dialogs and caption buttons, as Windows
+    # draws them, rather than a wider substitute and a letter for the close box.
+    cp /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
     # Without a window manager Wine waits about 2 s whenever a window hides.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
     wineserver -w

@@ -20,13 +20,9 @@ if [ -n "${DISPLAY:-}" ]; then interactive=1; else start_virtual_display; fi
 fresh_wine_prefix "$build_dir/demo-prefix"
 
 # The sync software's folder in the prefix: the stand-ins, their store, and Pelorin beside them.
-sync_dir="$WINEPREFIX/drive_c/Program Files/HotSync Demo"
-make_sync_folder "$sync_dir" Pelorin.exe InstApp.exe
-wine reg add 'HKCU\Software\U.S. Robotics\Pilot Desktop\Core' /v Path /d 'C:\Program Files\HotSync Demo' /f \
-    </dev/null >/dev/null 2>&1
+sync_dir="$(install_sync_software "HotSync Demo" Pelorin.exe InstApp.exe)"
 pelorin='C:\Program Files\HotSync Demo\Pelorin.exe'
 windows_file="$(winepath -w "$file" 2>/dev/null)"
-driver() { wine "$build_dir/bin/PelorinDriver.exe" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 
 run_interactively() {
     echo "Opening $file with Pelorin; answer its dialogs."
@@ -40,11 +36,10 @@ run_driven() {
     local pelorin_pid=$!
     echo "No display: answering as a user would."
     driver wait "Make Default?" >/dev/null && driver click "Make Default?" 1011 && echo "  Make Default? -> Yes"
-    read -r left top width height < <(driver wait "Pelorin 1.0.5")
     echo "  Pelorin 1.0.5 lists: $(driver items "Pelorin 1.0.5" 1008 | paste -sd, | sed 's/,/, /g')"
     driver select "Pelorin 1.0.5" 1008 2
     sleep 0.5
-    import -window root -crop "${width}x${height}+${left}+${top}" "$screenshot"
+    screenshot_window "Pelorin 1.0.5" "$screenshot"
     echo "  Screenshot: ${screenshot#"$root_dir/"}"
     driver click "Pelorin 1.0.5" 1001 && echo "  chose Grace -> Install"
     wait "$pelorin_pid"

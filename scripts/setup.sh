@@ -4,9 +4,9 @@
 # virtual display, and the GoogleTest sources.
 set -euo pipefail
 
-packages=(cmake make python3 g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
+packages=(cmake make python3 g++-mingw-w64-i686-win32 gcc-mingw-w64-i686-win32 binutils-mingw-w64-i686
           mingw-w64-i686-dev googletest wine wine32:i386 xvfb xauth imagemagick clang
-          libclang-rt-14-dev clang-format time)
+          libclang-rt-14-dev clang-format time fonts-wine)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -233,7 +233,20 @@ void PrintTo(const ExpectedIconGroup& group, std::ostream* out) {
 }
 
 const std::vector<ExpectedIconGroup> kIconGroups = {
-    {"Program", IDR_MAINFRAME, {{32, 32, 16, 4}, {16, 16, 16, 4}, {16, 16, 0, 8}}},
+    // The three images of old, then the sizes today's Windows shows, in 32-bit colour with alpha.
+    {"Program",
+     IDR_MAINFRAME,
+     {{32, 32, 16, 4},
+      {16, 16, 16, 4},
+      {16, 16, 0, 8},
+      {16, 16, 0, 32},
+      {20, 20, 0, 32},
+      {24, 24, 0, 32},
+      {32, 32, 0, 32},
+      {40, 40, 0, 32},
+      {48, 48, 0, 32},
+      {64, 64, 0, 32},
+      {256, 256, 0, 32}}},
     {"Prompt", IDI_PROMPT, {{32, 32, 16, 4}}},
 };
 
@@ -263,7 +276,56 @@ TEST_P(IconResource, GroupListsTheImagesInOrder) {
     EXPECT_EQ(images, GetParam().images);
 }
 
-TEST_P(IconResource, EachImageIsABitmapAsItsEntrySays) {
+// Vista and later read an icon image stored as PNG, which keeps the 256 px image small.
+bool IsPng(const ResourceBytes& bytes) {
+    static const std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return bytes.size >= sizeof kSignature && std::memcmp(bytes.data, kSignature, sizeof kSignature) == 0;
+}
+
+// The PNG's header chunk comes first: its size, 8 bits a channel, red, green, blue and alpha.
+void ExpectPngAsItsEntrySays(const ResourceBytes& bytes, const IconImage& image) {
+    ASSERT_GE(bytes.size, 33u) << "a PNG image too short for its header chunk";
+    const auto bigEndian = [&](std::size_t at) {
+        return std::uint32_t{bytes.data[at]} << 24 | std::uint32_t{bytes.data[at + 1]} << 16 |
+               std::uint32_t{bytes.data[at + 2]} << 8 | bytes.data[at + 3];
+    };
+    EXPECT_EQ(std::memcmp(bytes.data + 12, "IHDR", 4), 0);
+    EXPECT_EQ(bigEndian(16), static_cast<std::uint32_t>(image.width));
+    EXPECT_EQ(bigEndian(20), static_cast<std::uint32_t>(image.height));
+    EXPECT_EQ(bytes.data[24], 8) << "bits a channel";
+    EXPECT_EQ(bytes.data[25], 6) << "colour type (6: RGB with alpha)";
+    EXPECT_EQ(image.bitCount, 32) << "the group entry of a PNG image";
+}
+
+void ExpectBitmapAsItsEntrySays(const ResourceBytes& bytes, const GroupEntry& entry) {
+    BITMAPINFOHEADER header{};
+    ASSERT_GE(bytes.size, sizeof header);
+    std::memcpy(&header, bytes.data, sizeof header);
+    ASSERT_EQ(header.biSize, sizeof header) << "not a BITMAPINFOHEADER image";
+    EXPECT_EQ(header.biWidth, entry.image.width);
+    EXPECT_EQ(header.biHeight, 2 * entry.image.height) << "the height covers the colour and AND masks";
+    EXPECT_EQ(header.biPlanes, 1);
+    EXPECT_EQ(header.biBitCount, entry.image.bitCount);
+    EXPECT_EQ(header.biCompression, static_cast<DWORD>(BI_RGB));
+
+    // Rows of both masks are padded to whole DWORDs; images of more than 256 colours have no palette.
+    const std::size_t width = static_cast<std::size_t>(header.biWidth);
+    const std::size_t height = static_cast<std::size_t>(header.biHeight / 2);
+    const std::size_t paletteEntries =
+        header.biClrUsed != 0 ? header.biClrUsed
+                              : (header.biBitCount <= 8 ? std::size_t{1} << header.biBitCount : 0);
+    const std::size_t colourMask = (width * header.biBitCount + 31) / 32 * 4 * height;
+    const std::size_t andMask = (width + 31) / 32 * 4 * height;
+    const std::size_t entryColours =
+        entry.image.bitCount > 8 ? 0
+                                 : (entry.image.colorCount == 0 ? 256u : std::size_t(entry.image.colorCount));
+    EXPECT_EQ(paletteEntries, entryColours);
+    EXPECT_EQ(sizeof header + 4 * paletteEntries + colourMask + andMask, std::size_t{entry.bytesInRes})
+        << "header, " << paletteEntries << " palette entries, " << colourMask << " colour bytes, " << andMask
+        << " AND mask bytes";
+}
+
+TEST_P(IconResource, EachImageIsWhatItsEntrySays) {
     const std::vector<GroupEntry> entries = Entries();
     ASSERT_FALSE(entries.empty());
     for (const GroupEntry& entry : entries) {
@@ -271,29 +333,11 @@ TEST_P(IconResource, EachImageIsABitmapAsItsEntrySays) {
         const ResourceBytes bytes = Find(RT_ICON, entry.iconId, "icon image");
         if (!bytes.data) return;
         EXPECT_EQ(bytes.size, entry.bytesInRes);
-        BITMAPINFOHEADER header{};
-        ASSERT_GE(bytes.size, sizeof header);
-        std::memcpy(&header, bytes.data, sizeof header);
-        ASSERT_EQ(header.biSize, sizeof header) << "not a BITMAPINFOHEADER image";
-        EXPECT_EQ(header.biWidth, entry.image.width);
-        EXPECT_EQ(header.biHeight, 2 * entry.image.height) << "the height covers the colour and AND masks";
-        EXPECT_EQ(header.biPlanes, 1);
-        EXPECT_EQ(header.biBitCount, entry.image.bitCount);
-        EXPECT_EQ(header.biCompression, static_cast<DWORD>(BI_RGB));
-
-        // Rows of both masks are padded to whole DWORDs.
-        const std::size_t width = static_cast<std::size_t>(header.biWidth);
-        const std::size_t height = static_cast<std::size_t>(header.biHeight / 2);
-        const std::size_t paletteEntries =
-            header.biClrUsed != 0 ? header.biClrUsed
-                                  : (header.biBitCount <= 8 ? std::size_t{1} << header.biBitCount : 0);
-        const std::size_t colourMask = (width * header.biBitCount + 31) / 32 * 4 * height;
-        const std::size_t andMask = (width + 31) / 32 * 4 * height;
-        EXPECT_EQ(paletteEntries, entry.image.colorCount == 0 ? 256u : std::size_t(entry.image.colorCount));
-        EXPECT_EQ(sizeof header + 4 * paletteEntries + colourMask + andMask, std::size_t{entry.bytesInRes})
-            << "header, " << paletteEntries << " palette entries, " << colourMask << " colour bytes, "
-            << andMask << " AND mask bytes";
-
+        if (IsPng(bytes)) {
+            ExpectPngAsItsEntrySays(bytes, entry.image);
+        } else {
+            ExpectBitmapAsItsEntrySays(bytes, entry);
+        }
         HICON icon =
             CreateIconFromResourceEx(const_cast<PBYTE>(bytes.data), static_cast<DWORD>(bytes.size), TRUE,
                                      0x00030000, entry.image.width, entry.image.height, LR_DEFAULTCOLOR);
@@ -401,3 +445,31 @@ TEST_F(VersionInfo, TranslationIsUsEnglishInCodePage1252) {
 }
 
 }  // namespace
+
+// ---- Manifest ----
+
+// What the manifest built into the program tells today's systems: which of them it was made for
+// (each gets its own behaviour only when listed) and that it draws itself at the system's scale.
+TEST_F(PelorinFile, ManifestNamesVistaTo10AndSystemDpiAwareness) {
+    const ResourceBytes bytes = Find(RT_MANIFEST, 1, "manifest");
+    if (!bytes.data) return;
+    const std::string manifest(reinterpret_cast<const char*>(bytes.data), bytes.size);
+    const struct {
+        const char* system;
+        const char* id;
+    } systems[] = {
+        {"Vista", "{e2011457-1546-43c5-a5fe-008deee3d3f0}"},
+        {"7", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"},
+        {"8", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"},
+        {"8.1", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}"},
+        {"10 and 11", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"},
+    };
+    for (const auto& system : systems) {
+        EXPECT_NE(manifest.find(std::string("<supportedOS Id=\"") + system.id + "\"/>"), std::string::npos)
+            << "no supportedOS entry for Windows " << system.system;
+    }
+    EXPECT_NE(manifest.find(">true</dpiAware>"), std::string::npos) << "not aware of the system's scale";
+    // Per-monitor awareness would need the dialogs to rescale themselves when moved between screens.
+    EXPECT_EQ(manifest.find("dpiAwareness"), std::string::npos);
+    EXPECT_EQ(manifest.find("PerMonitor"), std::string::npos);
+}

@@ -181,8 +181,11 @@ IconGroup ParseIconGroup(ResourceBytes bytes) {
     const std::uint16_t count = in.Word();
     for (std::uint16_t i = 0; i < count; ++i) {
         GroupEntry entry{};
+        // A byte holds a size up to 255; 0 stands for 256.
         entry.image.width = in.Byte();
         entry.image.height = in.Byte();
+        if (entry.image.width == 0) entry.image.width = 256;
+        if (entry.image.height == 0) entry.image.height = 256;
         entry.image.colorCount = in.Byte();
         entry.reserved = in.Byte();
         entry.planes = in.Word();

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Pictures of both dialogs at the scales of today's screens: 100%, 150% and 200%, that is 96, 144
+# and 192 dots per inch, which Wine takes from the prefix's LogPixels setting. Each scale gets a
+# fresh prefix holding the stand-in sync software; the pictures go to docs/, to be looked at for
+# anything cut or overlapping.
+#
+#   scripts/screenshots.sh [folder]     (default: docs)
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/common.sh"
+
+out="$(realpath "${1:-$root_dir/docs}")"
+mkdir -p "$out"
+"$here/setup.sh"
+build_windows >/dev/null
+start_virtual_display
+sample='C:\Program Files\HotSync Pictures\Hello World.prc'
+
+for dpi in 96 144 192; do
+    fresh_wine_prefix "$build_dir/screenshot-prefix"
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1
+    sync_dir="$(install_sync_software "HotSync Pictures" Pelorin.exe)"
+    cp "$root_dir/samples/Hello World.prc" "$sync_dir/"
+    wine "$sync_dir/Pelorin.exe" "$sample" </dev/null >/dev/null 2>&1 &
+    pelorin_pid=$!
+    # The window is found before its controls have all been drawn.
+    driver wait "Make Default?" >/dev/null && sleep 0.5
+    screenshot_window "Make Default?" "$out/make-default-${dpi}dpi.png"
+    driver click "Make Default?" 1010
+    driver select "Pelorin 1.0.5" 1008 2
+    sleep 0.5
+    screenshot_window "Pelorin 1.0.5" "$out/install-dialog-${dpi}dpi.png"
+    driver click "Pelorin 1.0.5" 2
+    wait "$pelorin_pid"
+    echo "$dpi dpi: ${out#"$root_dir/"}/make-default-${dpi}dpi.png, ${out#"$root_dir/"}/install-dialog-${dpi}dpi.png"
+done

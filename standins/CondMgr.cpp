@@ -15,7 +15,7 @@ int WINAPI HsConduitIdText(int index, char* text, int* capacity) {
     if (id && call.store.Fails("ConduitIdUnterminated"))
         return call.End(standin::WriteText(*id, text, capacity, true, call.out, "text"));
     if (capacity == nullptr || *capacity <= 0) return call.End(0);
-    std::string fitting = id.value_or("").substr(0, *capacity - 1);
+    std::string fitting = id.value_or("").substr(0, static_cast<std::size_t>(*capacity - 1));
     return call.End(standin::WriteText(fitting, text, capacity, false, call.out, "text") && id);
 }
 

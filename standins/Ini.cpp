@@ -1,5 +1,6 @@
 #include "standins/Ini.h"
 
+#include <cstddef>
 #include <cctype>
 #include <fstream>
 #include <utility>
@@ -121,7 +122,7 @@ bool Ini::Set(const std::string& section, const std::string& key, const std::str
     if (place.found) {
         lines_[place.line] = line;
     } else if (place.line != std::string::npos) {
-        lines_.insert(lines_.begin() + place.line, line);
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(place.line), line);
     } else {
         if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.push_back(std::string());
         lines_.push_back("[" + section + "]");
@@ -134,7 +135,7 @@ bool Ini::Set(const std::string& section, const std::string& key, const std::str
 bool Ini::Erase(const std::string& section, const std::string& key) {
     Place place = Find(section, key);
     if (!place.found) return false;
-    lines_.erase(lines_.begin() + place.line);
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(place.line));
     BuildIndex();
     return true;
 }

@@ -97,7 +97,8 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 void FillUnterminated(const std::string& text, char* buffer, int capacity) {
-    for (int i = 0; i < capacity; ++i) buffer[i] = text.empty() ? '#' : text[i % text.size()];
+    for (int i = 0; i < capacity; ++i)
+        buffer[i] = text.empty() ? '#' : text[static_cast<std::size_t>(i) % text.size()];
 }
 
 }  // namespace
@@ -285,7 +286,7 @@ bool WriteText(const std::string& text, char* buffer, const int* capacity, bool 
     if (buffer == nullptr || capacity == nullptr || *capacity <= 0) return false;
     if (unterminated) {
         FillUnterminated(text, buffer, *capacity);
-        out.Text(key, std::string(buffer, *capacity)).Word("terminator", "no");
+        out.Text(key, std::string(buffer, static_cast<std::size_t>(*capacity))).Word("terminator", "no");
         return true;
     }
     if (text.size() >= static_cast<size_t>(*capacity)) return false;

@@ -28,7 +28,7 @@ int WINAPI HsUserIdByName(const char* user, DWORD* userId) {
     call.args.Text("user", user);
     if (userId == nullptr) return call.End(0);
     int index = call.store.UserIndex(user);
-    *userId = index < 0 ? 0 : kFirstUserId + index;
+    *userId = index < 0 ? 0 : kFirstUserId + static_cast<DWORD>(index);
     call.out.Number("userId", *userId);
     return call.End(index >= 0);
 }

@@ -1,6 +1,7 @@
 // Queueing a file for one user: the name is fetched, the file queued in two
 // steps only when the library gave a name, and the user's next HotSync readied.
 #include "hotsync/InstallQueue.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ScratchRegistry.h"
 #include "tests/support/StandinStore.h"
 
@@ -22,7 +23,7 @@ Lines LibraryAndOrdinals(const Lines& calls) {
 }
 
 struct QueueCase {
-    const char* label;
+    const char* name;
     const char* userNameFailsAt;  // the [Fail] UserName indices, or empty
     Lines calls;
     Lines queuedForGrace;
@@ -69,6 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
                               Then({"INSTAIDE 102", "INSTAIDE 106", "INSTAIDE 103"}, kPrepareCalls),
                               {"Hello.prc"}},
                     QueueCase{"Unnamed", "1", Then({"INSTAIDE 102"}, kPrepareCalls), {}}),
-    [](const testing::TestParamInfo<QueueCase>& info) { return std::string(info.param.label); });
+    CaseName<QueueCase>);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "res/resource.h"
 #include "tests/support/Driver.h"
 #include "tests/support/ResourceParser.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -217,8 +218,7 @@ TEST_P(DialogResource, ControlsMatchTheTableInOrder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pelorin, DialogResource, testing::ValuesIn(kDialogs),
-                         [](const testing::TestParamInfo<ExpectedDialog>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Pelorin, DialogResource, testing::ValuesIn(kDialogs), CaseName<ExpectedDialog>);
 
 // ---- Icons ----
 
@@ -357,10 +357,7 @@ TEST_P(IconResource, EachImageIsWhatItsEntrySays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pelorin, IconResource, testing::ValuesIn(kIconGroups),
-                         [](const testing::TestParamInfo<ExpectedIconGroup>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Pelorin, IconResource, testing::ValuesIn(kIconGroups), CaseName<ExpectedIconGroup>);
 
 // ---- Version block ----
 

@@ -3,6 +3,7 @@
 // texts unterminated. The program must not crash, must read and write only
 // within its buffers, and must do what its rules give.
 #include "tests/e2e/E2eSupport.h"
+#include "tests/support/CaseName.h"
 
 #include <cstring>
 #include <fstream>
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"QuotedThenOneMoreQuote", "\"{file}\"\"", "{file}\"", false},
                     PathCase{"QuotedThenABlank", "\"{file}\" ", "{file}\" ", false},
                     PathCase{"QuotedThenAnotherArgument", "\"{file}\" /extra", "{file}\" /extra", false}),
-    [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+    CaseName<PathCase>);
 
 TEST_F(BadInput, EightBitCharactersReachTheLibraryByteForByte) {
     // A fail, not a skip: the scripts fix Wine's locale, so another code page means they did not.
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredCase{"Text256Bytes_CountsAsEmpty", REG_SZ, kG254 + "g" + '\0', 0},
                     StoredCase{"Binary254BytesWithoutTerminator", REG_BINARY, kG254, 4},
                     StoredCase{"Binary256BytesWithoutTerminator_CountsAsEmpty", REG_BINARY, kG254 + "gg", 0}),
-    [](const testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
+    CaseName<StoredCase>);
 
 // ---- The installer's sources stored with another type or near the limit.
 
@@ -276,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"StandardCommand_Text255Bytes", 2, REG_SZ, "{it} %1 ", 255, Started::UnderTest},
         SourceCase{"StandardCommand_Text256Bytes_CountsAsEmpty", 2, REG_SZ, "{it} %1 ", 256,
                    Started::Nothing}),
-    [](const testing::TestParamInfo<SourceCase>& info) { return std::string(info.param.name); });
+    CaseName<SourceCase>);
 
 // ---- Libraries that fill a text buffer whole, with no terminator.
 

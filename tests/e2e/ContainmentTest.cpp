@@ -2,6 +2,7 @@
 // sees, nor in the prefix's files, but what that mode is meant to write.
 #include "tests/e2e/E2eSupport.h"
 #include "tests/support/RegistrySnapshot.h"
+#include "tests/support/CaseName.h"
 
 #include <algorithm>
 #include <fstream>
@@ -307,9 +308,6 @@ const Mode kModes[] = {
      [](Containment& t) { EXPECT_EQ(t.Run("/u"), 0); }, HandBack, NoFiles},
 };
 
-INSTANTIATE_TEST_SUITE_P(Modes, Containment, testing::ValuesIn(kModes),
-                         [](const testing::TestParamInfo<Mode>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Modes, Containment, testing::ValuesIn(kModes), CaseName<Mode>);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // report nothing, and a standard installer that cannot be started. Each case
 // checks what the program did, and that what was there before the run still is.
 #include "tests/e2e/E2eSupport.h"
+#include "tests/support/CaseName.h"
 
 #include <algorithm>
 #include <fstream>
@@ -282,8 +283,7 @@ TEST_P(ReadOnlyShellKey, SkipsThatEntryAndWritesEveryOther) {
     ExpectNothingLost();
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ReadOnlyShellKey, testing::ValuesIn(KeyCases()),
-                         [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Keys, ReadOnlyShellKey, testing::ValuesIn(KeyCases()), CaseName<KeyCase>);
 
 // ---- The settings key and the backup program's key refusing full access.
 
@@ -379,9 +379,9 @@ TEST_P(ReadOnlyInstallerSource, UsesTheNextSource) {
     ExpectNothingLost();
 }
 
-std::string SourceName(const testing::TestParamInfo<int>& info) {
+std::string SourceName(const testing::TestParamInfo<int>& tested) {
     const char* names[] = {"OtherInstallerCommand", "DesktopCorePath", "StandardCommand"};
-    return names[info.param];
+    return names[tested.param];
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, ReadOnlyInstallerSource, testing::Values(0, 1, 2), SourceName);
@@ -475,16 +475,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, UserNameFails,
                                                   {"", "Grace", "Linus"},
                                                   {1, 2},
                                                   std::nullopt}),
-                         [](const testing::TestParamInfo<NameCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName<NameCase>);
 
 // ---- User and conduit counts of 0 and -1.
 
 class CountOfNone : public FaultMatrix, public testing::WithParamInterface<int> {};
 
-std::string CountName(const testing::TestParamInfo<int>& info) {
-    return info.param == 0 ? "Zero" : "MinusOne";
+std::string CountName(const testing::TestParamInfo<int>& tested) {
+    return tested.param == 0 ? "Zero" : "MinusOne";
 }
 
 TEST_P(CountOfNone, UsersTheDialogListsOnlyAllAndInstallQueuesNothing) {
@@ -634,6 +632,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   "{dir}\\InstApp %1", "\"{dir}\\InstApp\"", false},
                     InstallerCase{"ShowListWithBlanksInTheFolder", HKEY_CURRENT_USER, kDesktopCore, "Path",
                                   "{dir}", "\"{dir}\\InstApp.exe\"", true}),
-    [](const testing::TestParamInfo<InstallerCase>& info) { return std::string(info.param.name); });
+    CaseName<InstallerCase>);
 
 }  // namespace

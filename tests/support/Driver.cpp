@@ -142,8 +142,10 @@ void PressKey(HWND dialog, UINT virtualKey) {
     if (GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) && info.hwndFocus != nullptr)
         target = info.hwndFocus;
     const UINT scan = MapVirtualKeyA(virtualKey, 0);
-    PostMessageA(target, WM_KEYDOWN, virtualKey, 1 | (scan << 16));
-    PostMessageA(target, WM_KEYUP, virtualKey, 1 | (scan << 16) | (3u << 30));
+    // The key data: one repeat and the scan code; a release also sets the previous-state and transition bits.
+    const LPARAM down = static_cast<LPARAM>(1 | (scan << 16));
+    PostMessageA(target, WM_KEYDOWN, virtualKey, down);
+    PostMessageA(target, WM_KEYUP, virtualKey, static_cast<LPARAM>(static_cast<UINT>(down) | (3u << 30)));
 }
 
 void Click(HWND dialog, int id) {

@@ -10,8 +10,16 @@ export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 build_windows() {
+    # CMake keeps the compilers a build folder was first configured with: one made with others than the
+    # toolchain file names now is configured afresh.
+    local toolchain="$root_dir/cmake/toolchain-mingw-i686.cmake" compiler
+    compiler="$(sed -n 's/^set(CMAKE_CXX_COMPILER \(.*\))$/\1/p' "$toolchain")"
+    if [ -f "$build_dir/CMakeCache.txt" ] &&
+        ! grep -qs "CMAKE_CXX_COMPILER \".*/$compiler\"" "$build_dir"/CMakeFiles/*/CMakeCXXCompiler.cmake; then
+        rm -rf "$build_dir/CMakeCache.txt" "$build_dir/CMakeFiles"
+    fi
     cmake -S "$root_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON \
-        -DCMAKE_TOOLCHAIN_FILE="$root_dir/cmake/toolchain-mingw-i686.cmake" >/dev/null
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" >/dev/null
     cmake --build "$build_dir" -j "$(nproc)"
 }
 

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# A silent setup into a prefix holding the stand-in sync software: into the
+# folder the sync software registered, and into another given by /D=. It ends
+# with 0, writes only the program, its uninstaller, the two shortcuts and the
+# Add/Remove Programs entry, and the program then works from there: a file
+# sent to it through the Send To entry is queued for the user chosen.
+source "$(dirname "$0")/lib.sh"
+
+arp='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelorin'
+start_menu_link='C:/ProgramData/Microsoft/Windows/Start Menu/Programs/Pelorin.lnk'
+send_to='C:\users\root\AppData\Roaming\Microsoft\Windows\SendTo\Pelorin.lnk'
+
+# Whether a shortcut file names the program (Wine keeps the target's path as text in it).
+names_program() { grep -aqF "$2" "$1" || iconv -f UTF-16LE -t UTF-8 "$1" 2>/dev/null | grep -aqF "$2"; }
+
+check_installed_into() {
+    local folder="$1" before="$2" after="$3"
+    local exe="$folder\\Pelorin.exe" uninstaller="$folder\\Uninstall Pelorin.exe"
+    local files="${folder#C:\\}"
+    files="C:/${files//\\//}"
+
+    unzip -p "$zip_file" Pelorin.exe >"$work/packaged.exe"
+    cmp -s "$work/packaged.exe" "$(unix_path "$exe")" || fail "$folder: Pelorin.exe is not the packaged one"
+    [ -f "$(unix_path "$uninstaller")" ] || fail "$folder: no uninstaller"
+    names_program "$drive_c/${start_menu_link#C:/}" "$exe" || fail "the Start-menu shortcut does not start $exe"
+    names_program "$(unix_path "$send_to")" "$exe" || fail "the Send To shortcut does not start $exe"
+
+    local size=$(( ($(stat -c %s "$(unix_path "$exe")") + $(stat -c %s "$(unix_path "$uninstaller")") + 1023) / 1024 ))
+    local -a values=(
+        "DisplayName|\"Pelorin\""
+        "DisplayVersion|\"$PELORIN_VERSION\""
+        "Publisher|\"Pelorin Project\""
+        "DisplayIcon|\"$exe,0\""
+        "InstallLocation|\"$folder\""
+        "EstimatedSize|dword:$(printf '%08x' "$size")"
+        "UninstallString|\"\\\"$uninstaller\\\"\""
+        "QuietUninstallString|\"\\\"$uninstaller\\\" /S\""
+        "NoModify|dword:00000001"
+        "NoRepair|dword:00000001"
+        "SendToShortcut|\"$send_to\""
+    )
+    for entry in "${values[@]}"; do
+        expect_eq "Add/Remove value ${entry%%|*}" "${entry#*|}" "$(value_in "$after" "$arp" "${entry%%|*}")"
+    done
+
+    local unexpected
+    unexpected="$(unexpected_changes "$before" "$after" \
+        "^\+ $files/(Pelorin|Uninstall Pelorin)\.exe " \
+        "^\+ ${start_menu_link} " \
+        '^\+ C:/users/root/AppData/Roaming/Microsoft/Windows/SendTo/Pelorin\.lnk ' \
+        "^\+ ${arp//\\/\\\\}( |$)")"
+    [ -z "$unexpected" ] || fail "$folder: the setup changed more than it is meant to:"$'\n'"$unexpected"
+}
+
+# A file sent to Pelorin through the Send To entry, answering its dialogs as a user would.
+check_file_installs_from() {
+    local folder="$1"
+    mkdir -p "$drive_c/Handheld Files"
+    echo "handheld application" >"$drive_c/Handheld Files/Memo.prc"
+    start_wine start /wait "$send_to" 'C:\Handheld Files\Memo.prc'
+    local pid=$!
+    driver click "Make Default?" 1010 || fail "no prompt"
+    { driver select "Pelorin 1.0.5" 1008 2 && driver click "Pelorin 1.0.5" 1001; } || fail "no install dialog"
+    wait "$pid" || true
+    cmp -s "$drive_c/Handheld Files/Memo.prc" "$(unix_path "$folder\\Users\\Grace\\Install\\Memo.prc")" ||
+        fail "$folder: the file was not queued for Grace"
+}
+
+# Each case: its name, the folder the setup must choose, and the arguments after /S.
+cases=(
+    "registered folder|$sync_folder|"
+    "folder given by /D=|C:\\Other Sync Software|/D=C:\\Other Sync Software"
+)
+for case in "${cases[@]}"; do
+    IFS='|' read -r name folder args <<<"$case"
+    echo "-- $name"
+    use_new_prefix "${name//[^a-zA-Z]/-}"
+    install_sync_software
+    [ "$folder" = "$sync_folder" ] || make_sync_files "$folder"
+    prefix_state >"$work/before"
+    expect_eq "$name: setup's exit status" 0 "$(run_setup "$args")"
+    prefix_state >"$work/after"
+    check_installed_into "$folder" "$work/before" "$work/after"
+    check_file_installs_from "$folder"
+done
+finish

@@ -159,14 +159,17 @@ SectionEnd
 ; ---- Uninstalling.
 
 ; A candidate-opener entry of one class layer: the ProgID's value under the
-; extension's OpenWithProgids, and that key too once nothing else is in it.
+; extension's OpenWithProgids. A key left with no value and no subkey held
+; only Pelorin's entries (/ifempty checks both), and goes too.
 !macro RemoveOpenWithProgId root classes extension progId
     DeleteRegValue ${root} "${classes}\${extension}\OpenWithProgids" "${progId}"
     DeleteRegKey /ifempty ${root} "${classes}\${extension}\OpenWithProgids"
+    DeleteRegKey /ifempty ${root} "${classes}\${extension}"
 !macroend
 
 !macro RemoveClassEntries root classes
     DeleteRegKey ${root} "${classes}\Applications\Pelorin.exe"
+    DeleteRegKey /ifempty ${root} "${classes}\Applications"
     !insertmacro RemoveOpenWithProgId ${root} "${classes}" .pdb pdbFile
     !insertmacro RemoveOpenWithProgId ${root} "${classes}" .pqa pqaFile
     !insertmacro RemoveOpenWithProgId ${root} "${classes}" .prc prcFile

@@ -13,7 +13,8 @@ set -euo pipefail
 export WINEDEBUG=-all
 # No Mono or Gecko prompts, and no menu entries made on the Linux desktop for the shortcuts.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-unset WINESERVER
+# Not the prefix of the other tests, whose server this script must never stop.
+unset WINESERVER WINEPREFIX
 
 template="$PELORIN_PACKAGE_WORK/template"
 work="$PELORIN_PACKAGE_WORK/$(basename "$0" .sh)"

@@ -9,3 +9,6 @@ foreach(name archive setup refusal upgrade uninstall)
         FIXTURES_REQUIRED package_prefix
         ENVIRONMENT "PELORIN_BIN=${CMAKE_BINARY_DIR}/bin;PELORIN_DIST=${CMAKE_BINARY_DIR}/dist;PELORIN_VERSION=${PROJECT_VERSION};PELORIN_PACKAGE_WORK=${package_work}")
 endforeach()
+
+# Two packagings of the last commit from two clones, compared byte for byte.
+add_test(NAME package_reproducible COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/reproducible.sh)

@@ -23,6 +23,7 @@ SetDateSave off
 !define CORE_KEY "Software\U.S. Robotics\Pilot Desktop\Core"
 
 Name "${PRODUCT} ${VERSION}"
+BrandingText "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
 ; The sync software's folder is shared by every user of the PC.
 RequestExecutionLevel admin
@@ -47,7 +48,7 @@ VIAddVersionKey /LANG=1033 LegalCopyright "Copyright (c) 2001 ${PUBLISHER}, MIT 
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Pelorin is free software under this licence. Press Next to continue."
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_COMPONENTS
-!define MUI_DIRECTORYPAGE_TEXT_TOP "Pelorin works beside the HotSync libraries (INSTAIDE.dll, CONDMGR.dll and UserData.dll), so it goes into the HotSync software's folder. Setup has filled in the folder the HotSync software registered; choose another only if it is installed elsewhere."
+!define MUI_DIRECTORYPAGE_TEXT_TOP "Pelorin works beside the HotSync libraries (INSTAIDE.dll, CONDMGR.dll and UserData.dll), so it goes into the HotSync software's folder: the one the HotSync software registered for you, unless you choose another."
 !define MUI_DIRECTORYPAGE_TEXT_DESTINATION "HotSync software's folder"
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE RefuseFolderWithoutLibraries
 !insertmacro MUI_PAGE_DIRECTORY

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# A silent setup that finds no folder holding the three sync libraries ends
-# with 2 and writes nothing: not a key, not a value, not a file.
+# A setup that finds no folder holding the three sync libraries writes
+# nothing: not a key, not a value, not a file. Silent, it ends with 2; on its
+# folder page it says which folder lacks which libraries, and stays there
+# until the user chooses another or cancels.
 source "$(dirname "$0")/lib.sh"
 
 no_sync_software() { :; }
@@ -15,19 +17,54 @@ an_empty_folder_given() {
     mkdir -p "$drive_c/Empty Folder"
 }
 
-# Each case: how the prefix is prepared, and the arguments after /S.
+# The folder page's Next, then the message's text; OK dismisses it, and
+# Cancel and Yes leave the setup. The setup's main window adds a blank to its
+# caption; its message boxes do not.
+refuse_interactively() {
+    local words=()
+    read -ra words <<<"$1"
+    local caption="Pelorin $PELORIN_VERSION Setup"
+    start_wine "$setup_exe" "${words[@]}"
+    local setup=$!
+    driver click "$caption " 1 && driver click "$caption " 1 || fail "no licence or components page"
+    # The page's Next returns once the message is answered.
+    driver click "$caption " 1 &
+    local next=$!
+    driver text "$caption" 65535 >"$work/message"
+    driver click "$caption" 1
+    wait "$next" || fail "no folder page"
+    driver click "$caption " 2 &
+    driver click "$caption" 6 || fail "no question before leaving"
+    wait $! "$setup" || true
+}
+
+# Each case: how the prefix is prepared, the arguments after /S, and the
+# folder named and the libraries listed on the folder page (none: the page
+# has no folder to offer, and its Next stays disabled).
 cases=(
-    "no_sync_software|"
-    "registered_folder_lacking_a_library|"
-    "an_empty_folder_given|/D=C:\\Empty Folder"
+    "no_sync_software|||"
+    "registered_folder_lacking_a_library||$sync_folder|UserData.dll"
+    "an_empty_folder_given|/D=C:\\Empty Folder|C:\\Empty Folder|INSTAIDE.dll CONDMGR.dll UserData.dll"
 )
 for case in "${cases[@]}"; do
-    IFS='|' read -r prepare args <<<"$case"
-    echo "-- $prepare"
+    IFS='|' read -r prepare args folder missing <<<"$case"
+    echo "-- $prepare, silent"
     use_new_prefix "$prepare"
     "$prepare"
     prefix_state >"$work/before"
     expect_eq "$prepare: setup's exit status" 2 "$(run_setup "$args")"
+    prefix_state >"$work/after"
+    written="$(changes "$work/before" "$work/after")"
+    [ -z "$written" ] || fail "$prepare: the refused setup wrote:"$'\n'"$written"
+
+    [ -n "$folder" ] || continue
+    echo "-- $prepare, on the folder page"
+    refuse_interactively "$args"
+    expect_eq "$prepare: the folder page's message" \
+        "$(printf 'The folder "%s" is not the HotSync software'"'"'s folder: it lacks\n' "$folder"
+           printf '    %s\n' $missing
+           echo 'Pelorin needs these libraries beside it.')" \
+        "$(tr -d '\r' <"$work/message")"
     prefix_state >"$work/after"
     written="$(changes "$work/before" "$work/after")"
     [ -z "$written" ] || fail "$prepare: the refused setup wrote:"$'\n'"$written"

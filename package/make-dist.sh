@@ -2,15 +2,15 @@
 # Writes the release files from a built Pelorin.exe into a folder: the archive
 # Pelorin-<version>.zip, the setup Pelorin-<version>-setup.exe and SHA256SUMS.
 # The same input gives the same bytes: every time stamp is SOURCE_DATE_EPOCH
-# (the last commit's time when it is unset), the archive holds its entries in
-# a fixed order with fixed modes and no owners or extra times, and the setup
-# stores no file dates.
+# (when unset, the last commit's time, or outside a clone the setup script's),
+# the archive holds its entries in a fixed order with fixed modes and no
+# owners or extra times, and the setup stores no file dates.
 #
 #   package/make-dist.sh <Pelorin.exe> <version> <output folder>
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 exe="$1" version="$2" out="$3"
-epoch="${SOURCE_DATE_EPOCH:-$(git -C "$here" log -1 --format=%ct)}"
+epoch="${SOURCE_DATE_EPOCH:-$(git -C "$here" log -1 --format=%ct 2>/dev/null || stat -c %Y "$here/Pelorin.nsi")}"
 zip_name="Pelorin-$version.zip"
 setup_name="Pelorin-$version-setup.exe"
 

@@ -10,6 +10,7 @@ release_dir="$build_dir/release"
 dist_dir="$root_dir/dist"
 
 "$here/setup.sh"
+[ -z "$(git -C "$root_dir" status --porcelain)" ] || echo "note: uncommitted changes: this is not the last commit's release"
 export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git -C "$root_dir" log -1 --format=%ct)}"
 # Fresh, so that no program linked under another commit's time stamp is kept.
 rm -rf "$release_dir"
@@ -19,4 +20,4 @@ cmake --build "$release_dir" -j "$(nproc)" --target dist >/dev/null
 rm -rf "$dist_dir"
 mkdir -p "$dist_dir"
 cp "$release_dir"/dist/* "$dist_dir/"
-(cd "$dist_dir" && ls -l --time-style=+ Pelorin-* SHA256SUMS | awk '{print $5, $NF}' && cat SHA256SUMS)
+(cd "$dist_dir" && stat -c '%s bytes  %n' Pelorin-* SHA256SUMS && cat SHA256SUMS)

@@ -51,8 +51,9 @@ use_new_prefix() {
     drive_c="$WINEPREFIX/drive_c"
 }
 
-# Runs a Windows program with its streams on the log, giving its exit status.
-run_wine() { wine "$@" </dev/null >>"$log" 2>&1; }
+# Runs a Windows program with its streams on the log, giving its exit status;
+# one that waits for an answer nobody gives fails after two minutes.
+run_wine() { timeout 120 wine "$@" </dev/null >>"$log" 2>&1; }
 # The same, started and left running; its process id is in $!.
 start_wine() { wine "$@" </dev/null >>"$log" 2>&1 & }
 # The prefix's Unix path of a Windows path on drive C:.

@@ -10,8 +10,8 @@ arp='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelorin'
 start_menu_link='C:/ProgramData/Microsoft/Windows/Start Menu/Programs/Pelorin.lnk'
 send_to='C:\users\root\AppData\Roaming\Microsoft\Windows\SendTo\Pelorin.lnk'
 
-# Whether a shortcut file names the program (Wine keeps the target's path as text in it).
-names_program() { grep -aqF "$2" "$1" || iconv -f UTF-16LE -t UTF-8 "$1" 2>/dev/null | grep -aqF "$2"; }
+# Whether a shortcut file names the program (it holds the target's path as 8-bit text).
+names_program() { grep -aqF "$2" "$1"; }
 
 check_installed_into() {
     local folder="$1" before="$2" after="$3"

@@ -25,7 +25,9 @@ SetDateSave off
 Name "${PRODUCT} ${VERSION}"
 BrandingText "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
-; The sync software's folder is shared by every user of the PC.
+; The sync software's folder is shared by every user of the PC. Vista and later
+; ask for consent or an administrator's password; XP has no elevation, and the
+; setup runs with the rights of whoever starts it.
 RequestExecutionLevel admin
 InstallDirRegKey HKCU "${CORE_KEY}" "Path"
 ShowInstDetails nevershow
@@ -128,6 +130,8 @@ Section "Pelorin" SecProgram
     CreateShortcut "$SMPROGRAMS\Pelorin.lnk" "$INSTDIR\Pelorin.exe" "" "$INSTDIR\Pelorin.exe" 0 \
         SW_SHOWNORMAL "" "Readies every user's next HotSync and opens the standard installer"
 
+    ; On 64-bit Windows this 32-bit setup's entry lands in the 32-bit view
+    ; (WOW6432Node), which Add/Remove Programs lists too.
     WriteRegStr HKLM "${ARP_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKLM "${ARP_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKLM "${ARP_KEY}" "Publisher" "${PUBLISHER}"
@@ -190,6 +194,9 @@ Section "Uninstall"
     Delete "$INSTDIR\Pelorin.exe"
     Delete "$INSTDIR\${UNINSTALLER}"
 
+    ; Pelorin.exe and this uninstaller are both 32-bit: they see the same
+    ; classes on 64-bit Windows (shared since 7, redirected and reflected on XP
+    ; x64 and Vista).
     !insertmacro RemoveClassEntries HKLM "Software\Classes"
     !insertmacro RemoveClassEntries HKCU "Software\Classes"
     DeleteRegValue HKCU "Software\RegisteredApplications" "Pelorin"

@@ -58,7 +58,16 @@ run_wine() { timeout 120 wine "$@" </dev/null >>"$log" 2>&1; }
 start_wine() { wine "$@" </dev/null >>"$log" 2>&1 & }
 # The prefix's Unix path of a Windows path on drive C:.
 unix_path() { printf '%s/%s' "$drive_c" "$(printf '%s' "${1#C:\\}" | tr '\\' /)"; }
-driver() { wine "$PELORIN_BIN/PelorinDriver.exe" "$@" </dev/null 2>>"$log" | tr -d '\r'; }
+# The driver's output goes through a file: a Wine process it may start (the
+# server, the desktop) would hold a pipe open long after the driver ends.
+driver() {
+    local status=0 out
+    out="$(mktemp "$work/driver.XXXXXX")"
+    wine "$PELORIN_BIN/PelorinDriver.exe" "$@" </dev/null >"$out" 2>>"$log" || status=$?
+    tr -d '\r' <"$out"
+    rm -f "$out"
+    return "$status"
+}
 
 # Imports registry entries given on standard input in .reg syntax (without the header).
 import_registry() {

@@ -196,6 +196,28 @@ install_sync_software() {
     } | import_registry
 }
 
+# ---- What the setup installs, and using it.
+
+arp_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelorin'
+start_menu_link='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Pelorin.lnk'
+send_to_link='C:\users\root\AppData\Roaming\Microsoft\Windows\SendTo\Pelorin.lnk'
+handheld_file='C:\Handheld Files\Memo.prc'
+
+# The handheld file, sent to Pelorin through the Send To entry and installed
+# for Grace; the prompt, when an answer is given, is answered first (1010 No,
+# 1011 Yes).
+install_through_send_to() {
+    mkdir -p "$(dirname "$(unix_path "$handheld_file")")"
+    echo "handheld application" >"$(unix_path "$handheld_file")"
+    start_wine start /wait "$send_to_link" "$handheld_file"
+    local pelorin=$! dialog="Pelorin ${PELORIN_VERSION%.*}"
+    [ -z "${1:-}" ] || driver click "Make Default?" "$1" || fail "no prompt"
+    { driver select "$dialog" 1008 2 && driver click "$dialog" 1001; } || fail "no install dialog"
+    wait "$pelorin" || true
+}
+# Whether the handheld file is queued for Grace in the sync software's folder given.
+queued_for_grace() { cmp -s "$(unix_path "$handheld_file")" "$(unix_path "$1\Users\Grace\Install\Memo.prc")"; }
+
 # Runs the setup silently with the rest of its command line given as one text;
 # prints its exit status. NSIS reads /D= unquoted to the end of the line, and
 # wine would quote an argument holding a blank: the words go one by one, and

@@ -6,10 +6,6 @@
 # sent to it through the Send To entry is queued for the user chosen.
 source "$(dirname "$0")/lib.sh"
 
-arp='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelorin'
-start_menu_link='C:/ProgramData/Microsoft/Windows/Start Menu/Programs/Pelorin.lnk'
-send_to='C:\users\root\AppData\Roaming\Microsoft\Windows\SendTo\Pelorin.lnk'
-
 # Whether a shortcut file names the program (it holds the target's path as 8-bit text).
 names_program() { grep -aqF "$2" "$1"; }
 
@@ -22,8 +18,8 @@ check_installed_into() {
     unzip -p "$zip_file" Pelorin.exe >"$work/packaged.exe"
     cmp -s "$work/packaged.exe" "$(unix_path "$exe")" || fail "$folder: Pelorin.exe is not the packaged one"
     [ -f "$(unix_path "$uninstaller")" ] || fail "$folder: no uninstaller"
-    names_program "$drive_c/${start_menu_link#C:/}" "$exe" || fail "the Start-menu shortcut does not start $exe"
-    names_program "$(unix_path "$send_to")" "$exe" || fail "the Send To shortcut does not start $exe"
+    names_program "$(unix_path "$start_menu_link")" "$exe" || fail "the Start-menu shortcut does not start $exe"
+    names_program "$(unix_path "$send_to_link")" "$exe" || fail "the Send To shortcut does not start $exe"
 
     local size=$(( ($(stat -c %s "$(unix_path "$exe")") + $(stat -c %s "$(unix_path "$uninstaller")") + 1023) / 1024 ))
     local -a values=(
@@ -37,33 +33,19 @@ check_installed_into() {
         "QuietUninstallString|\"\\\"$uninstaller\\\" /S\""
         "NoModify|dword:00000001"
         "NoRepair|dword:00000001"
-        "SendToShortcut|\"$send_to\""
+        "SendToShortcut|\"$send_to_link\""
     )
     for entry in "${values[@]}"; do
-        expect_eq "Add/Remove value ${entry%%|*}" "${entry#*|}" "$(value_in "$after" "$arp" "${entry%%|*}")"
+        expect_eq "Add/Remove value ${entry%%|*}" "${entry#*|}" "$(value_in "$after" "$arp_key" "${entry%%|*}")"
     done
 
     local unexpected
     unexpected="$(unexpected_changes "$before" "$after" \
         "^\+ $files/(Pelorin|Uninstall Pelorin)\.exe " \
-        "^\+ ${start_menu_link} " \
+        '^\+ C:/ProgramData/Microsoft/Windows/Start Menu/Programs/Pelorin\.lnk ' \
         '^\+ C:/users/root/AppData/Roaming/Microsoft/Windows/SendTo/Pelorin\.lnk ' \
-        "^\+ ${arp//\\/\\\\}( |$)")"
+        "^\+ ${arp_key//\\/\\\\}( |$)")"
     [ -z "$unexpected" ] || fail "$folder: the setup changed more than it is meant to:"$'\n'"$unexpected"
-}
-
-# A file sent to Pelorin through the Send To entry, answering its dialogs as a user would.
-check_file_installs_from() {
-    local folder="$1"
-    mkdir -p "$drive_c/Handheld Files"
-    echo "handheld application" >"$drive_c/Handheld Files/Memo.prc"
-    start_wine start /wait "$send_to" 'C:\Handheld Files\Memo.prc'
-    local pid=$!
-    driver click "Make Default?" 1010 || fail "no prompt"
-    { driver select "Pelorin 1.0.5" 1008 2 && driver click "Pelorin 1.0.5" 1001; } || fail "no install dialog"
-    wait "$pid" || true
-    cmp -s "$drive_c/Handheld Files/Memo.prc" "$(unix_path "$folder\\Users\\Grace\\Install\\Memo.prc")" ||
-        fail "$folder: the file was not queued for Grace"
 }
 
 # Each case: its name, the folder the setup must choose, and the arguments after /S.
@@ -81,6 +63,8 @@ for case in "${cases[@]}"; do
     expect_eq "$name: setup's exit status" 0 "$(run_setup "$args")"
     prefix_state >"$work/after"
     check_installed_into "$folder" "$work/before" "$work/after"
-    check_file_installs_from "$folder"
+    # The program works from there: the No leaves the types alone.
+    install_through_send_to 1010
+    queued_for_grace "$folder" || fail "$folder: the file was not queued for Grace"
 done
 finish

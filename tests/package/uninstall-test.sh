@@ -6,7 +6,6 @@ source "$(dirname "$0")/lib.sh"
 
 exe="$sync_folder\\Pelorin.exe"
 uninstaller="$sync_folder\\Uninstall Pelorin.exe"
-send_to='C:\users\root\AppData\Roaming\Microsoft\Windows\SendTo\Pelorin.lnk'
 file_exts='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\FileExts'
 types=(pdb:pdbFile pqa:pqaFile prc:prcFile)
 
@@ -48,15 +47,11 @@ install_sync_software
 prefix_state >"$work/before-setup"
 
 expect_eq "setup's exit status" 0 "$(run_setup)"
-# The Start menu's program with /i: it asks, and Yes makes it the opener.
+# The installed program with /i, as the setup's last page starts it: it asks, and Yes makes it the opener.
 start_wine "$exe" /i
 driver click "Make Default?" 1011 || fail "no prompt"
 wait $! || fail "Pelorin /i failed"
-mkdir -p "$drive_c/Handheld Files"
-echo "handheld application" >"$drive_c/Handheld Files/Memo.prc"
-start_wine start /wait "$send_to" 'C:\Handheld Files\Memo.prc'
-{ driver select "Pelorin 1.0.5" 1008 2 && driver click "Pelorin 1.0.5" 1001; } || fail "no install dialog"
-wait $! || true
+install_through_send_to
 seed_candidate_entries
 prefix_state >"$work/registered"
 expect_openers "registered" "$work/registered" Pelorin.exe
@@ -68,8 +63,7 @@ expect_eq "uninstaller's exit status" 0 "$status"
 prefix_state >"$work/after-uninstall"
 
 expect_openers "uninstalled" "$work/after-uninstall" InstApp.exe
-cmp -s "$drive_c/Handheld Files/Memo.prc" "$drive_c/Program Files/Sync Software/Users/Grace/Install/Memo.prc" ||
-    fail "the queued file is gone or changed"
+queued_for_grace "$sync_folder" || fail "the queued file is gone or changed"
 
 # What stays, as the README lists it: the types handed back to the standard
 # installer (the program chosen for each), the backup flag, the queued file,

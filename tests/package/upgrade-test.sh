@@ -4,7 +4,6 @@
 # kept to the byte, and nothing else changes.
 source "$(dirname "$0")/lib.sh"
 
-arp='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelorin'
 
 use_new_prefix upgrade
 exe="$(unix_path "$sync_folder\\Pelorin.exe")"
@@ -27,7 +26,7 @@ expect_eq "setup's exit status over the earlier install" 0 "$(run_setup)"
 prefix_state >"$work/after"
 unzip -p "$zip_file" Pelorin.exe >"$work/packaged.exe"
 cmp -s "$work/packaged.exe" "$exe" || fail "Pelorin.exe was not replaced by the packaged one"
-expect_eq "DisplayVersion" "\"$PELORIN_VERSION\"" "$(value_in "$work/after" "$arp" DisplayVersion)"
+expect_eq "DisplayVersion" "\"$PELORIN_VERSION\"" "$(value_in "$work/after" "$arp_key" DisplayVersion)"
 
 # What a setup rewrites: the two programs, the two shortcuts and the entry's version.
 unexpected="$(unexpected_changes "$work/before" "$work/after" \

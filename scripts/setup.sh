@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the build, the tests and the demo need on Debian 12, when missing:
 # the 32-bit MinGW-w64 cross toolchain, CMake, Wine with 32-bit support, a
-# virtual display, and the GoogleTest sources.
+# virtual display, the GoogleTest sources, and zip and NSIS for the release files.
 set -euo pipefail
 
 packages=(cmake make python3 g++-mingw-w64-i686-win32 gcc-mingw-w64-i686-win32 binutils-mingw-w64-i686
           mingw-w64-i686-dev googletest wine wine32:i386 xvfb xauth imagemagick clang
-          libclang-rt-14-dev clang-format time fonts-wine)
+          libclang-rt-14-dev clang-format time fonts-wine nsis zip unzip)
 
 missing=()
 for package in "${packages[@]}"; do

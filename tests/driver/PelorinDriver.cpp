@@ -5,6 +5,8 @@
 //   PelorinDriver select <caption> <id> <index>  selects a list entry
 //   PelorinDriver click  <caption> <id>          presses a button (or ticks a box)
 //   PelorinDriver items  <caption> <id>          prints a list's entries, one a line
+//   PelorinDriver text   <caption> <id>          prints a control's text, from the first window with that
+//                                                caption that has the control (a message box's text is 65535)
 //
 // Exits with 1 when the dialog does not appear within 30 seconds.
 #include "tests/support/Driver.h"
@@ -12,19 +14,38 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+namespace {
+
+// A window of that caption holding control `id`: a message box shares its owner's caption, and stands above
+// it.
+HWND WaitForWindowWithControl(const char* caption, int id) {
+    const DWORD start = GetTickCount();
+    do {
+        const HWND window = driver::WaitForWindow(0, caption, 1000);
+        if (window != nullptr && GetDlgItem(window, id) != nullptr) return window;
+        Sleep(50);
+    } while (GetTickCount() - start < 30000);
+    return nullptr;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: PelorinDriver wait|select|click|items <caption> [id [index]]\n");
+        std::fprintf(stderr, "usage: PelorinDriver wait|select|click|items|text <caption> [id [index]]\n");
         return 2;
     }
     const char* command = argv[1];
-    const HWND dialog = driver::WaitForWindow(0, argv[2], 30000);
+    const int id = argc > 3 ? std::atoi(argv[3]) : 0;
+    const bool readsText = std::strcmp(command, "text") == 0 && argc > 3;
+    const HWND dialog =
+        readsText ? WaitForWindowWithControl(argv[2], id) : driver::WaitForWindow(0, argv[2], 30000);
     if (dialog == nullptr) {
         std::fprintf(stderr, "no window \"%s\"\n", argv[2]);
         return 1;
     }
-    const int id = argc > 3 ? std::atoi(argv[3]) : 0;
     if (std::strcmp(command, "wait") == 0) {
         RECT rect{};
         GetWindowRect(dialog, &rect);
@@ -33,6 +54,12 @@ int main(int argc, char** argv) {
         driver::SelectComboItem(dialog, id, std::atoi(argv[4]));
     } else if (std::strcmp(command, "click") == 0 && argc > 3) {
         SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+    } else if (readsText) {
+        // The wide message: it crosses processes whole.
+        const HWND control = GetDlgItem(dialog, id);
+        std::wstring text(static_cast<size_t>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+        SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+        std::printf("%ls\n", text.c_str());
     } else if (std::strcmp(command, "items") == 0 && argc > 3) {
         for (const std::wstring& item : driver::ComboItems(dialog, id)) std::printf("%ls\n", item.c_str());
     } else {

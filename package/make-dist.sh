@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Writes the release files from a built Pelorin.exe into a folder: the archive
+# Pelorin-<version>.zip, the setup Pelorin-<version>-setup.exe and SHA256SUMS.
+# The same input gives the same bytes: every time stamp is SOURCE_DATE_EPOCH
+# (when unset, the last commit's time, or outside a clone the setup script's),
+# the archive holds its entries in a fixed order with fixed modes and no
+# owners or extra times, and the setup stores no file dates.
+#
+#   package/make-dist.sh <Pelorin.exe> <version> <output folder>
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+exe="$1" version="$2" out="$3"
+epoch="${SOURCE_DATE_EPOCH:-$(git -C "$here" log -1 --format=%ct 2>/dev/null || stat -c %Y "$here/Pelorin.nsi")}"
+zip_name="Pelorin-$version.zip"
+setup_name="Pelorin-$version-setup.exe"
+
+mkdir -p "$out"
+stage="$(mktemp -d "$out/stage.XXXXXX")"
+trap 'rm -rf "$stage"' EXIT
+
+# Windows text files: CRLF line ends.
+to_windows_text() { sed 's/\r*$/\r/' "$1" >"$2"; }
+cp "$exe" "$stage/Pelorin.exe"
+to_windows_text "$here/README.txt" "$stage/README.txt"
+to_windows_text "$here/../LICENSE" "$stage/LICENSE.txt"
+chmod 644 "$stage"/*
+touch -d "@$epoch" "$stage"/*
+
+rm -f "$out/$zip_name" "$out/$setup_name" "$out/SHA256SUMS"
+# zip stores local times: UTC makes them the same everywhere.
+(cd "$stage" && TZ=UTC zip -q -X -D "$out/$zip_name" Pelorin.exe README.txt LICENSE.txt)
+makensis -V2 -DVERSION="$version" -DPROGRAM="$stage/Pelorin.exe" -DLICENSE="$stage/LICENSE.txt" \
+    -DOUTFILE="$out/$setup_name" "$here/Pelorin.nsi"
+(cd "$out" && sha256sum "$zip_name" "$setup_name" >SHA256SUMS)

@@ -113,6 +113,12 @@ void SetAccess(HKEY root, const std::string& path, const char* sddl) {
     RegCloseKey(key);
 }
 
+// Creates the key if missing and leaves it with that access list alone.
+void CreateWithAccess(HKEY root, const std::string& path, const char* sddl) {
+    RegCloseKey(CreateRealKey(root, path));
+    SetAccess(root, path, sddl);
+}
+
 }  // namespace
 
 void DeleteTree(HKEY root, const std::string& path) {
@@ -122,10 +128,13 @@ void DeleteTree(HKEY root, const std::string& path) {
     RegDeleteKeyA(root, path.c_str());
 }
 
+// Protected, so nothing inherited from the parent grants more.
 void MakeReadOnly(HKEY root, const std::string& path) {
-    RegCloseKey(CreateRealKey(root, path));
-    // Protected, so nothing inherited from the parent grants more.
-    SetAccess(root, path, "D:P(A;;KR;;;WD)");
+    CreateWithAccess(root, path, "D:P(A;;KR;;;WD)");
+}
+
+void MakeUnreadable(HKEY root, const std::string& path) {
+    CreateWithAccess(root, path, "D:P");
 }
 
 void PrintTo(const RawValue& value, std::ostream* os) {

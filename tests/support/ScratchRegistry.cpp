@@ -119,11 +119,28 @@ void CreateWithAccess(HKEY root, const std::string& path, const char* sddl) {
     SetAccess(root, path, sddl);
 }
 
+// Full access back for a key and every key below it, which a program may have
+// made below a key a test had restricted.
+void GrantAll(HKEY root, const std::string& path) {
+    SetAccess(root, path, "D:(A;OICI;KA;;;WD)");
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(root, path.c_str(), 0, KEY_ENUMERATE_SUB_KEYS, &key) != ERROR_SUCCESS) return;
+    std::vector<std::string> names;
+    for (DWORD index = 0;; ++index) {
+        char name[256];
+        DWORD length = sizeof(name);
+        if (RegEnumKeyExA(key, index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            break;
+        names.emplace_back(name, length);
+    }
+    RegCloseKey(key);
+    for (const std::string& name : names) GrantAll(root, path + "\\" + name);
+}
+
 }  // namespace
 
 void DeleteTree(HKEY root, const std::string& path) {
-    // A key left read-only by a test first gets full access back.
-    SetAccess(root, path, "D:(A;OICI;KA;;;WD)");
+    GrantAll(root, path);
     RegDeleteTreeA(root, path.c_str());
     RegDeleteKeyA(root, path.c_str());
 }

@@ -21,10 +21,11 @@ std::string LogFile() {
 }
 
 // One object of each, living as long as the library: counting references is not needed.
-class Dialog final : public IApplicationAssociationRegistrationUI {
+template <class Interface>
+class LibraryObject : public Interface {
 public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-        if (iid != __uuidof(IUnknown) && iid != __uuidof(IApplicationAssociationRegistrationUI)) {
+        if (iid != __uuidof(IUnknown) && iid != __uuidof(Interface)) {
             *out = nullptr;
             return E_NOINTERFACE;
         }
@@ -33,6 +34,10 @@ public:
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
+};
+
+class Dialog final : public LibraryObject<IApplicationAssociationRegistrationUI> {
+public:
     HRESULT STDMETHODCALLTYPE LaunchAdvancedAssociationUI(LPCWSTR name) override {
         char text[256] = {};
         WideCharToMultiByte(CP_UTF8, 0, name, -1, text, sizeof(text) - 1, nullptr, nullptr);
@@ -41,18 +46,8 @@ public:
     }
 };
 
-class Factory final : public IClassFactory {
+class Factory final : public LibraryObject<IClassFactory> {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-        if (iid != __uuidof(IUnknown) && iid != __uuidof(IClassFactory)) {
-            *out = nullptr;
-            return E_NOINTERFACE;
-        }
-        *out = this;
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
         *out = nullptr;
         if (outer != nullptr) return CLASS_E_NOAGGREGATION;

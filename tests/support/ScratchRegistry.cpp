@@ -15,6 +15,22 @@ HKEY CreateRealKey(HKEY root, const std::string& path) {
     return key;
 }
 
+// The names a key's enumeration gives, in the registry's order: of its values, or of its subkeys.
+template <class Enumerate>
+std::vector<std::string> Names(HKEY root, const std::string& path, REGSAM access, Enumerate enumerate) {
+    std::vector<std::string> names;
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(root, path.c_str(), 0, access, &key) != ERROR_SUCCESS) return names;
+    for (DWORD index = 0;; ++index) {
+        char name[512];
+        DWORD length = sizeof(name);
+        if (enumerate(key, index, name, &length) != ERROR_SUCCESS) break;
+        names.emplace_back(name, length);
+    }
+    RegCloseKey(key);
+    return names;
+}
+
 }  // namespace
 
 ScratchRegistry::ScratchRegistry() {
@@ -85,18 +101,9 @@ bool KeyExists(HKEY root, const std::string& path) {
 }
 
 std::vector<std::string> ValueNames(HKEY root, const std::string& path) {
-    std::vector<std::string> names;
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return names;
-    for (DWORD index = 0;; ++index) {
-        char name[512];
-        DWORD length = sizeof(name);
-        if (RegEnumValueA(key, index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
-            break;
-        names.emplace_back(name, length);
-    }
-    RegCloseKey(key);
-    return names;
+    return Names(root, path, KEY_QUERY_VALUE, [](HKEY key, DWORD index, char* name, DWORD* length) {
+        return RegEnumValueA(key, index, name, length, nullptr, nullptr, nullptr, nullptr);
+    });
 }
 
 namespace {

@@ -4,11 +4,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace cmdline {
 
 // The program's own path: the text inside a leading pair of double quotes (or
 // all after an unclosed one), otherwise everything up to the first space.
 std::string ExePath(const char* line);
+
+// Whether a path names its file without the current folder or drive: a drive,
+// a colon and a backslash or slash (C:\Palm\...), or a UNC path (\\server\...).
+// C:file, \file and a bare name are relative.
+bool IsAbsolutePath(std::string_view path);
 
 }  // namespace cmdline

@@ -3,7 +3,6 @@
 #include "app/CommandLine.h"
 #include "hotsync/HotSyncLibraries.h"
 #include "hotsync/NextSync.h"
-#include "registry/CommandText.h"
 #include "registry/FileAssociations.h"
 #include "registry/RegistryLayout.h"
 #include "registry/RegistryValue.h"
@@ -34,8 +33,8 @@ BOOL CPelorinApp::InitInstance() {
         return TRUE;
     }
 
-    const std::string exePath = cmdline::ExePath(GetCommandLineA());
-    WriteApplicationEntry(exePath);
+    const std::string exePath = OwnPath();
+    assoc::WriteApplicationEntries(exePath.c_str());
     if (settings::ReadDontAsk() == 0) OfferToBecomeDefault(exePath);
 
     if (m_lpCmdLine[0] == '\0') {
@@ -50,12 +49,17 @@ BOOL CPelorinApp::InitInstance() {
     return FALSE;
 }
 
-void CPelorinApp::WriteApplicationEntry(const std::string& exePath) const {
-    reg::WriteTexts(
-        HKEY_CLASSES_ROOT, layout::kAppShellKey,
-        {{layout::kDefaultValue, layout::kOpenVerb}, {layout::kFriendlyCacheValue, layout::kFriendlyName}});
-    reg::WriteText(HKEY_CLASSES_ROOT, layout::kAppOpenCommandKey, layout::kDefaultValue,
-                   cmdtext::OpenCommand(exePath));
+std::string CPelorinApp::OwnPath() {
+    std::string path = cmdline::ExePath(GetCommandLineA());
+    if (cmdline::IsAbsolutePath(path)) return path;
+    // Started by a bare or relative name (from a console in its folder, or by another program):
+    // a command naming it so would open nothing. The module's own name is always whole.
+    std::string module(32768, '\0');
+    const DWORD length = GetModuleFileNameA(nullptr, module.data(), static_cast<DWORD>(module.size()));
+    // XP leaves a name that fills the buffer unterminated; none of this length is a path.
+    if (length == 0 || length >= module.size()) return path;
+    module.resize(length);
+    return module;
 }
 
 void CPelorinApp::OfferToBecomeDefault(const std::string& exePath) const {
@@ -71,9 +75,14 @@ void CPelorinApp::OfferToBecomeDefault(const std::string& exePath) const {
     CMakeDefaultDlg prompt(nullptr);
     if (prompt.DoModal() != IDC_PROMPT_YES) return;
     bool changed = false;
-    for (const layout::PalmFileType& type : layout::PalmFileTypes)
+    bool anotherChosen = false;
+    for (const layout::PalmFileType& type : layout::PalmFileTypes) {
         changed = RegisterHandler(type.extension, type.progId, type.friendlyName, exePath.c_str()) || changed;
+        anotherChosen = anotherChosen || assoc::UsersChoiceNamesAnother(type.extension, type.progId);
+    }
     if (changed) assoc::NotifyShellOfAssociationChange();
+    // That choice is the user's to change, not ours to write: show them where.
+    if (anotherChosen) assoc::OpenUsersChoicePage();
 }
 
 void CPelorinApp::RunInstallDialog() {

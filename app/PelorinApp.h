@@ -26,7 +26,9 @@ protected:
     const MessageMap* GetMessageMap() const override;
 
 private:
-    void WriteApplicationEntry(const std::string& exePath) const;
+    // The program's own path for the commands it registers: cut from the command line, or the
+    // module's file name where that is not absolute.
+    static std::string OwnPath();
     void OfferToBecomeDefault(const std::string& exePath) const;
     void RunInstallDialog();
 };

@@ -5,5 +5,6 @@ set(PELORIN_TEXT_SOURCES
     ${pelorin_text_root}/framework/CommandTail.cpp
     ${pelorin_text_root}/app/CommandLine.cpp
     ${pelorin_text_root}/registry/AssociationEntries.cpp
+    ${pelorin_text_root}/registry/ChoicePage.cpp
     ${pelorin_text_root}/registry/CommandText.cpp
     ${pelorin_text_root}/ui/InstallDlgText.cpp)

@@ -1,6 +1,7 @@
 // Binding a system library's function on first use. Most runs of the program
-// show no window and tell the shell nothing, and loading the controls and shell
-// libraries is a good part of a start under those conditions.
+// show no window, tell the shell nothing and use no COM, and loading the
+// controls, shell and COM libraries is a good part of a start under those
+// conditions.
 #pragma once
 
 #include <windows.h>

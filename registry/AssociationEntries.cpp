@@ -19,6 +19,18 @@ Entry ClassDefault(std::string path, std::string text) {
     return {Root::Classes, std::move(path), layout::kDefaultValue, std::move(text), false};
 }
 
+Entry UserValue(std::string path, std::string name, std::string text) {
+    return {Root::CurrentUser, std::move(path), std::move(name), std::move(text), false};
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
 // Both the program and the standard installer are named by file name alone here.
 Entry ChosenProgram(std::string_view extension, const char* exeName) {
     return {Root::CurrentUser, Joined(layout::kFileExtsKeyPrefix, extension), layout::kApplicationValue,
@@ -37,6 +49,28 @@ Entry Command(std::string_view progId, std::string_view program) {
 
 }  // namespace
 
+std::vector<Entry> ApplicationEntries(std::string_view exePath) {
+    std::vector<Entry> entries = {
+        {Root::Classes, layout::kAppShellKey, layout::kDefaultValue, layout::kOpenVerb, false},
+        {Root::Classes, layout::kAppShellKey, layout::kFriendlyCacheValue, layout::kFriendlyName, false},
+        ClassDefault(layout::kAppOpenCommandKey, cmdtext::OpenCommand(exePath)),
+    };
+    // The data of an OpenWithProgids value is not read; an empty REG_SZ is one of its two
+    // documented forms, and keeps every text the program writes of one type.
+    for (const layout::PalmFileType& type : layout::PalmFileTypes)
+        entries.push_back(
+            {Root::Classes, Joined(type.extension, layout::kOpenWithProgIdsSubkey), type.progId, "", false});
+    entries.push_back(
+        UserValue(layout::kCapabilitiesKey, layout::kApplicationNameValue, layout::kFriendlyName));
+    entries.push_back(UserValue(layout::kCapabilitiesKey, layout::kApplicationDescriptionValue,
+                                layout::kApplicationDescription));
+    for (const layout::PalmFileType& type : layout::PalmFileTypes)
+        entries.push_back(UserValue(layout::kCapabilitiesFileAssociationsKey, type.extension, type.progId));
+    entries.push_back(
+        UserValue(layout::kRegisteredApplicationsKey, layout::kRegisteredAppName, layout::kCapabilitiesKey));
+    return entries;
+}
+
 std::vector<Entry> RegistrationEntries(std::string_view extension, std::string_view progId,
                                        std::string_view friendlyName, std::string_view exePath) {
     return {
@@ -54,6 +88,11 @@ Entry HandBackChoiceEntry(std::string_view extension) {
 
 std::vector<Entry> HandBackInstallerEntries(std::string_view progId, std::string_view installerPath) {
     return {Command(progId, installerPath), Icon(progId, installerPath)};
+}
+
+bool ChoiceLeavesUsTheOpener(std::string_view choice, std::string_view progId) {
+    return choice.empty() || SameIgnoringCase(choice, progId) ||
+           SameIgnoringCase(choice, layout::kOurApplicationClass);
 }
 
 }  // namespace assoc

@@ -4,10 +4,15 @@
 
 #include "framework/LazyLibrary.h"
 #include "registry/AssociationEntries.h"
+#include "registry/ChoicePage.h"
+#include "registry/Classes.h"
+#include "registry/RegistryLayout.h"
 #include "registry/RegistryValue.h"
+#include "registry/ShellStart.h"
 #include "registry/StandardInstaller.h"
 
 #include <shlobj.h>
+#include <shobjidl.h>
 
 #include <string>
 #include <vector>
@@ -16,26 +21,67 @@ namespace assoc {
 
 namespace {
 
-// The one place an entry's root becomes a key.
-HKEY RootKey(Root root) {
-    return root == Root::CurrentUser ? HKEY_CURRENT_USER : HKEY_CLASSES_ROOT;
+// The one place an entry's root decides how it is read and written.
+std::string ReadEntry(const Entry& entry) {
+    if (entry.root == Root::Classes) return classes::ReadText(entry.path.c_str(), entry.name.c_str());
+    return reg::ReadText(HKEY_CURRENT_USER, entry.path.c_str(), entry.name.c_str());
 }
 
-std::string ReadEntry(const Entry& entry) {
-    return reg::ReadText(RootKey(entry.root), entry.path.c_str(), entry.name.c_str());
+bool UpdateEntry(const Entry& entry) {
+    if (entry.root == Root::Classes)
+        return classes::UpdateText(entry.path.c_str(), entry.name.c_str(), entry.text);
+    return reg::UpdateText(HKEY_CURRENT_USER, entry.path.c_str(), entry.name.c_str(), entry.text);
 }
 
 // Writes each entry on its own, in order, whatever became of the one before;
 // true when any was written.
 bool UpdateEntries(const std::vector<Entry>& entries) {
     bool changed = false;
-    for (const Entry& entry : entries)
-        changed = reg::UpdateText(RootKey(entry.root), entry.path.c_str(), entry.name.c_str(), entry.text) ||
-                  changed;
+    for (const Entry& entry : entries) changed = UpdateEntry(entry) || changed;
     return changed;
 }
 
+// The version as the system reports it whatever the manifest says: RtlGetVersion,
+// in every ntdll since Windows 2000, is not shimmed the way GetVersionEx is from
+// Windows 8.1 on for programs whose manifest does not name the running version.
+bool RunningVersion(choice::WindowsVersion* version) {
+    using GetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
+    const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    if (ntdll == nullptr) return false;
+    const auto get =
+        reinterpret_cast<GetVersion>(reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlGetVersion")));
+    if (get == nullptr) return false;
+    OSVERSIONINFOW info{};
+    info.dwOSVersionInfoSize = sizeof(info);
+    if (get(&info) != 0) return false;
+    *version = {info.dwMajorVersion, info.dwMinorVersion, info.dwBuildNumber};
+    return true;
+}
+
+// Vista to 8.1: the Set Associations dialog for the registered name. (From
+// Windows 10 on the same call only shows a note pointing at the settings.)
+void LaunchAssociationDialog() {
+    const shell::ComApartment apartment;
+    if (!apartment.ready()) return;
+    using CreateInstance = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
+    const auto create = LazyFunction<CreateInstance>("ole32.dll", "CoCreateInstance");
+    if (create == nullptr) return;
+    IApplicationAssociationRegistrationUI* dialog = nullptr;
+    if (FAILED(create(__uuidof(ApplicationAssociationRegistrationUI), nullptr, CLSCTX_INPROC_SERVER,
+                      __uuidof(IApplicationAssociationRegistrationUI), reinterpret_cast<void**>(&dialog))))
+        return;
+    wchar_t name[sizeof(layout::kRegisteredAppName)];
+    for (std::size_t i = 0; i < sizeof(name) / sizeof(name[0]); ++i)
+        name[i] = static_cast<wchar_t>(layout::kRegisteredAppName[i]);
+    dialog->LaunchAdvancedAssociationUI(name);
+    dialog->Release();
+}
+
 }  // namespace
+
+void WriteApplicationEntries(const char* exePath) {
+    UpdateEntries(ApplicationEntries(exePath));
+}
 
 bool RegisterHandler(const char* extension, const char* progId, const char* friendlyName,
                      const char* exePath) {
@@ -50,7 +96,7 @@ bool IsDefaultHandler(const char* extension, const char* progId, const char* exe
         const std::string stored = ReadEntry(entry);
         if (stored.empty() || stored != entry.text) return false;
     }
-    return true;
+    return !UsersChoiceNamesAnother(extension, progId);
 }
 
 bool RestoreStandardInstaller(const char* extension, const char* progId) {
@@ -58,6 +104,23 @@ bool RestoreStandardInstaller(const char* extension, const char* progId) {
     const std::string installer = installer::FindStandardInstaller();
     if (installer.empty()) return changed;
     return UpdateEntries(HandBackInstallerEntries(progId, installer)) || changed;
+}
+
+bool UsersChoiceNamesAnother(const char* extension, const char* progId) {
+    std::string key = layout::kFileExtsKeyPrefix;
+    key += extension;
+    key += layout::kUserChoiceSubkey;
+    return !ChoiceLeavesUsTheOpener(reg::ReadText(HKEY_CURRENT_USER, key.c_str(), layout::kProgIdValue),
+                                    progId);
+}
+
+void OpenUsersChoicePage() {
+    choice::WindowsVersion version{};
+    if (!RunningVersion(&version)) return;
+    const choice::Page page = choice::PageFor(version);
+    if (page == choice::Page::AssociationDialog) LaunchAssociationDialog();
+    if (page == choice::Page::DefaultApps || page == choice::Page::AppDefaults)
+        shell::Open(choice::SettingsUri(page).c_str());
 }
 
 void NotifyShellOfAssociationChange() {

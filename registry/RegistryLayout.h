@@ -4,16 +4,28 @@
 //    Software\Pelorin                                   (the program's settings)
 //      DontAsk            REG_DWORD 1 once "Do not ask again" was ticked
 //      LastUser           REG_SZ    the user chosen at the last install, or "All"
+//    Software\Pelorin\Capabilities                     (the registered application, written at every start)
+//      ApplicationName    REG_SZ    "Pelorin"
+//      ApplicationDescription   REG_SZ  a sentence saying what it does
+//    Software\Pelorin\Capabilities\FileAssociations
+//      <ext>              REG_SZ    <ProgID>, for each file type
+//    Software\RegisteredApplications
+//      Pelorin            REG_SZ    "Software\Pelorin\Capabilities"
 //    Software\BackupBuddy
 //      SkipOnNextHotSync  REG_DWORD 1, written for each user whose next HotSync is readied
 //    Software\Microsoft\Windows\CurrentVersion\Explorer\FileExts\<ext>
 //      Application        REG_SZ    "Pelorin.exe" (ours) or "InstApp.exe" (handed back)
+//    ...\FileExts\<ext>\UserChoice                      (read only) the user's own choice, Windows 8 on
+//      Progid             REG_SZ    the class chosen; no program may write it
 //    Software\U.S. Robotics\Pilot Desktop\Core          (read only)
 //      Path               REG_SZ    the desktop software's folder, holding InstApp.exe
 //
-//  HKEY_CLASSES_ROOT
+//  The classes: written through HKEY_CLASSES_ROOT, and where that is refused into
+//  HKEY_CURRENT_USER\Software\Classes, the user's layer; read from the user's
+//  layer first (registry/Classes.h)
 //    Applications\Pelorin.exe\shell                    default "open", FriendlyCache "Pelorin"
 //    Applications\Pelorin.exe\shell\open\command       default "<exe>" "%1"
+//    <ext>\OpenWithProgids                             <ProgID> = "" (offered in "Open with"; every start)
 //    <ext>                                             default <ProgID>
 //    <ProgID>                                          default <friendly name>
 //    <ProgID>\DefaultIcon                              default <exe>,0
@@ -22,7 +34,9 @@
 //    Applications\Instapp.exe\shell\open\command       (read only) the standard installer's command
 //
 // Texts are 8-bit ANSI REG_SZ with the terminator counted; numbers REG_DWORD.
-// Keys are opened with full access and closed after their one or two values.
+// An installer's command stored as REG_EXPAND_SZ is expanded when read. Keys
+// are opened for reading with read access, for writing with write access, and
+// closed after their one or two values.
 #pragma once
 
 namespace layout {
@@ -43,6 +57,27 @@ inline constexpr char kFriendlyCacheValue[] = "FriendlyCache";
 inline constexpr char kOpenVerb[] = "open";
 inline constexpr char kFriendlyName[] = "Pelorin";
 
+// The user's own layer of the classes, in front of a class key's path.
+inline constexpr char kUserClassesPrefix[] = "Software\\Classes\\";
+
+// The program as a registered application, offered in "Open with" and in the
+// system's default-apps settings.
+inline constexpr char kOpenWithProgIdsSubkey[] = "\\OpenWithProgids";
+inline constexpr char kCapabilitiesKey[] = "Software\\Pelorin\\Capabilities";
+inline constexpr char kCapabilitiesFileAssociationsKey[] =
+    "Software\\Pelorin\\Capabilities\\FileAssociations";
+inline constexpr char kApplicationNameValue[] = "ApplicationName";
+inline constexpr char kApplicationDescriptionValue[] = "ApplicationDescription";
+inline constexpr char kApplicationDescription[] = "Installs handheld files through the HotSync software.";
+inline constexpr char kRegisteredApplicationsKey[] = "Software\\RegisteredApplications";
+// The registered name: the value under RegisteredApplications, which the system's pages are given.
+inline constexpr char kRegisteredAppName[] = "Pelorin";
+
+// Where the user makes the program the default on Windows 10 and 11, and the
+// query that names the registered application to open its own page.
+inline constexpr char kDefaultAppsUri[] = "ms-settings:defaultapps";
+inline constexpr char kRegisteredAppQuery[] = "?registeredAppUser=";
+
 // The file types' entries.
 inline constexpr char kFileExtsKeyPrefix[] =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\";
@@ -51,6 +86,12 @@ inline constexpr char kOurExeName[] = "Pelorin.exe";
 inline constexpr char kStandardInstallerExeName[] = "InstApp.exe";
 inline constexpr char kDefaultIconSubkey[] = "\\DefaultIcon";
 inline constexpr char kOpenCommandSubkey[] = "\\Shell\\open\\command";
+
+// The user's own choice of opener, below the FileExts key, and the two classes
+// in it that leave the program the opener.
+inline constexpr char kUserChoiceSubkey[] = "\\UserChoice";
+inline constexpr char kProgIdValue[] = "Progid";
+inline constexpr char kOurApplicationClass[] = "Applications\\Pelorin.exe";
 
 // Where the standard installer is found, in the order they are consulted.
 inline constexpr char kOtherInstallerCommandKey[] = "InstallBuddy.Document\\shell\\open\\command";

@@ -35,29 +35,35 @@ void UniqueKey::reset() {
 
 UniqueKey OpenKey(HKEY root, const char* path) {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(root, path, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return UniqueKey();
+    if (RegOpenKeyExA(root, path, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return UniqueKey();
     return UniqueKey(key);
 }
 
-UniqueKey CreateKey(HKEY root, const char* path) {
+UniqueKey CreateKey(HKEY root, const char* path, LONG* error) {
     HKEY key = nullptr;
-    if (RegCreateKeyExA(root, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key,
-                        nullptr) != ERROR_SUCCESS)
-        return UniqueKey();
+    const LONG result = RegCreateKeyExA(root, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
+                                        nullptr, &key, nullptr);
+    if (error != nullptr) *error = result;
+    if (result != ERROR_SUCCESS) return UniqueKey();
     return UniqueKey(key);
+}
+
+StoredText ReadStoredText(HKEY root, const char* path, const char* name) {
+    StoredText stored;
+    const UniqueKey key = OpenKey(root, path);
+    if (!key) return stored;
+    // One byte more than offered, so a value stored without its NUL still ends.
+    char buffer[kTextBufferSize] = {};
+    DWORD size = kTextBufferSize - 1;
+    const LONG result =
+        RegQueryValueExA(key.get(), name, nullptr, &stored.type, reinterpret_cast<BYTE*>(buffer), &size);
+    stored.found = result == ERROR_SUCCESS || result == ERROR_MORE_DATA;
+    if (result == ERROR_SUCCESS) stored.text = buffer;
+    return stored;
 }
 
 std::string ReadText(HKEY root, const char* path, const char* name) {
-    const UniqueKey key = OpenKey(root, path);
-    if (!key) return std::string();
-    // One byte more than offered, so a value stored without its NUL still ends.
-    char buffer[kTextBufferSize] = {};
-    DWORD type = 0;
-    DWORD size = kTextBufferSize - 1;
-    if (RegQueryValueExA(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) !=
-        ERROR_SUCCESS)
-        return std::string();
-    return std::string(buffer);
+    return ReadStoredText(root, path, name).text;
 }
 
 DWORD ReadNumber(HKEY root, const char* path, const char* name) {
@@ -72,29 +78,33 @@ DWORD ReadNumber(HKEY root, const char* path, const char* name) {
     return number;
 }
 
-void WriteTexts(HKEY root, const char* path, std::initializer_list<TextValue> values) {
-    const UniqueKey key = CreateKey(root, path);
-    if (!key) return;
-    for (const TextValue& value : values) SetText(key.get(), value.name, value.text);
-}
-
-void WriteText(HKEY root, const char* path, const char* name, const std::string& text) {
-    WriteTexts(root, path, {{name, text}});
-}
-
-bool UpdateText(HKEY root, const char* path, const char* name, const std::string& text) {
-    const UniqueKey key = CreateKey(root, path);
-    if (!key) return false;
+Holds Compare(HKEY root, const char* path, const char* name, const std::string& text) {
+    const UniqueKey key = OpenKey(root, path);
+    if (!key) return Holds::Nothing;
     // Room for one byte more than the text and its NUL, so that a longer value does not read as equal.
     const DWORD textSize = static_cast<DWORD>(text.size() + 1);
     std::string stored(text.size() + 2, '\0');
     DWORD type = 0;
     DWORD size = textSize + 1;
-    if (RegQueryValueExA(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(stored.data()), &size) ==
-            ERROR_SUCCESS &&
-        type == REG_SZ && size == textSize && stored.compare(0, textSize, text.c_str(), textSize) == 0)
-        return false;
-    return SetText(key.get(), name, text);
+    const LONG result =
+        RegQueryValueExA(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(stored.data()), &size);
+    if (result == ERROR_MORE_DATA) return Holds::Other;
+    if (result != ERROR_SUCCESS) return Holds::Nothing;
+    const bool same =
+        type == REG_SZ && size == textSize && stored.compare(0, textSize, text.c_str(), textSize) == 0;
+    return same ? Holds::Same : Holds::Other;
+}
+
+Written WriteText(HKEY root, const char* path, const char* name, const std::string& text) {
+    LONG error = ERROR_SUCCESS;
+    const UniqueKey key = CreateKey(root, path, &error);
+    if (!key) return error == ERROR_ACCESS_DENIED ? Written::Refused : Written::Failed;
+    return SetText(key.get(), name, text) ? Written::Yes : Written::Failed;
+}
+
+bool UpdateText(HKEY root, const char* path, const char* name, const std::string& text) {
+    if (Compare(root, path, name, text) == Holds::Same) return false;
+    return WriteText(root, path, name, text) == Written::Yes;
 }
 
 void WriteNumber(HKEY root, const char* path, const char* name, DWORD number) {

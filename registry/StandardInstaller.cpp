@@ -1,8 +1,12 @@
 #include "registry/StandardInstaller.h"
 
+#include "registry/Classes.h"
 #include "registry/CommandText.h"
 #include "registry/RegistryLayout.h"
 #include "registry/RegistryValue.h"
+#include "registry/ShellStart.h"
+
+#include <cstring>
 
 namespace installer {
 
@@ -13,15 +17,54 @@ namespace {
 constexpr std::size_t kCutBeforeQuotedPlaceholder = 2;
 constexpr std::size_t kCutBeforePlaceholder = 1;
 
+// Not in every MinGW's headers: CreateProcess refusing a program whose manifest asks for elevation.
+constexpr DWORD kElevationRequired = 740;
+
 bool Exists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// A REG_EXPAND_SZ text with the environment's variables put in (a "%1" is no
+// variable and stays); any other text as it is.
+std::string Expanded(const reg::StoredText& stored) {
+    if (stored.type != REG_EXPAND_SZ || stored.text.empty()) return stored.text;
+    const DWORD needed = ExpandEnvironmentStringsA(stored.text.c_str(), nullptr, 0);
+    if (needed == 0) return stored.text;
+    // The ANSI form may ask for one byte more than it reports.
+    std::string expanded(needed + 1, '\0');
+    const DWORD written = ExpandEnvironmentStringsA(stored.text.c_str(), expanded.data(), needed + 1);
+    if (written == 0 || written > needed + 1) return stored.text;
+    expanded.resize(std::strlen(expanded.c_str()));
+    return expanded;
+}
+
+std::string ReadCommand(const char* key) {
+    return Expanded(classes::Read(key, layout::kDefaultValue));
+}
+
+DWORD CreateWithProcess(const std::string& file, const std::string& commandLine) {
+    std::string line = commandLine;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(file.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return GetLastError();
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return ERROR_SUCCESS;
+}
+
+bool OpenWithShell(const std::string& file) {
+    return shell::Open(file.c_str());
+}
+
 }  // namespace
 
+const Starters kSystemStarters = {CreateWithProcess, OpenWithShell};
+
 std::string FindStandardInstaller() {
-    const std::string otherInstaller =
-        reg::ReadText(HKEY_CLASSES_ROOT, layout::kOtherInstallerCommandKey, layout::kDefaultValue);
+    const std::string otherInstaller = ReadCommand(layout::kOtherInstallerCommandKey);
     if (!otherInstaller.empty())
         return cmdtext::ProgramFromCommand(otherInstaller, kCutBeforeQuotedPlaceholder);
 
@@ -29,29 +72,28 @@ std::string FindStandardInstaller() {
         reg::ReadText(HKEY_CURRENT_USER, layout::kDesktopCoreKey, layout::kDesktopPathValue);
     if (!desktopFolder.empty()) return cmdtext::InstallerInFolder(desktopFolder);
 
-    const std::string standardCommand =
-        reg::ReadText(HKEY_CLASSES_ROOT, layout::kStandardInstallerCommandKey, layout::kDefaultValue);
-    return cmdtext::ProgramFromCommand(standardCommand, kCutBeforePlaceholder);
+    return cmdtext::ProgramFromCommand(ReadCommand(layout::kStandardInstallerCommandKey),
+                                       kCutBeforePlaceholder);
 }
 
-void LaunchStandardInstaller() {
+bool StartStandardInstaller(const Starters& starters) {
     const std::string installer = FindStandardInstaller();
-    if (installer.empty()) return;
+    if (installer.empty()) return false;
 
     for (const std::string& candidate : cmdtext::LaunchCandidates(installer)) {
         if (!Exists(candidate)) continue;
-        std::string commandLine = cmdtext::LaunchCommandLine(installer);
-        STARTUPINFOA startup{};
-        startup.cb = sizeof(startup);
-        PROCESS_INFORMATION process{};
-        if (!CreateProcessA(candidate.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                            nullptr, &startup, &process))
-            return;
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-        // The installer takes over; this process ends here without its own clean-up.
-        ExitProcess(0);
+        const DWORD error = starters.create(candidate, cmdtext::LaunchCommandLine(installer));
+        // Vista and later: an installer whose manifest asks to run elevated is refused to this
+        // unelevated process; the shell asks the user instead. XP never refuses so.
+        if (error == kElevationRequired) return starters.open(candidate);
+        return error == ERROR_SUCCESS;
     }
+    return false;
+}
+
+void LaunchStandardInstaller() {
+    // The installer takes over; this process ends here without its own clean-up.
+    if (StartStandardInstaller(kSystemStarters)) ExitProcess(0);
 }
 
 }  // namespace installer

@@ -58,6 +58,8 @@ quiet_wine reg add 'HKCU\Software\Pelorin' /v DontAsk /t REG_DWORD /d 1 /f
 # "/u" finds the types handed back already, as on every run after the first;
 # "/u, handing back" finds them Pelorin's (written before each of its runs, untimed).
 quiet_wine "$pelorin_exe" /u
+# Every mode but "/u" finds the application's entries written, as every start after the first does.
+quiet_wine "$pelorin_exe" /i
 file_types_reg='C:\pelorin-types.reg'
 {
     printf 'REGEDIT4\r\n'
@@ -75,9 +77,14 @@ sleep 2
 store_count() { sed -n "/^\[$1\]/,/^\[/s/^Count=//p" "$root_dir/standins/sample-store/sync-store.ini" | tr -d '\r'; }
 users="$(store_count Users)"
 conduits="$(store_count Conduits)"
-# The places the standard installer is looked for (registry/StandardInstaller.cpp), all missing here.
-installer_places=3
+# The places the standard installer is looked for (registry/StandardInstaller.cpp), all missing here: the
+# two commands each in the user's own classes and then the classes root, and the desktop folder.
+installer_opens=5
 file_types=3  # .pdb, .pqa and .prc
+# What every start but "/u" writes (registry/AssociationEntries.cpp), found written already: class values
+# (the shell's application entry and the three OpenWithProgids) and values of the user's own.
+app_class_values=6
+app_user_values=6
 
 modes=(i none file u handback)
 declare -A mode_title=([i]="/i" [none]="(none)" [file]="file" [u]="/u" [handback]="/u, handing back")
@@ -141,7 +148,11 @@ add_need() { need[$1]=$((${need[$1]:-0} + $2)); }
 
 # What the documented behaviour takes, per mode; keys are "<mode>.<program>.<call>".
 k="i.Pelorin"
-add_need "$k.RegCreateKeyExA" 2; add_need "$k.RegSetValueExA" 3; add_need "$k.RegCloseKey" 2  # application entry
+# Each class value looked for in the user's classes (missing), then read from the classes root; each value of the
+# user's own read; all found as they would be written, so none is.
+add_need "$k.RegOpenKeyExA" $((2 * app_class_values + app_user_values))
+add_need "$k.RegQueryValueExA" $((app_class_values + app_user_values))
+add_need "$k.RegCloseKey" $((app_class_values + app_user_values))
 add_need "$k.RegOpenKeyExA" 1; add_need "$k.RegQueryValueExA" 1; add_need "$k.RegCloseKey" 1  # DontAsk
 for call in "${registry_calls[@]}"; do
     for mode in none file; do add_need "$mode.Pelorin.$call" "${need[i.Pelorin.$call]:-0}"; done
@@ -149,20 +160,21 @@ done
 k="none.Pelorin"
 add_need "$k.RegCreateKeyExA" "$users"; add_need "$k.RegSetValueExA" "$users"  # the backup flag, per user
 add_need "$k.RegCloseKey" "$users"
-add_need "$k.RegOpenKeyExA" "$installer_places"  # each place is missing: nothing to query or close
+add_need "$k.RegOpenKeyExA" "$installer_opens"  # each place is missing: nothing to query or close
 add_need "$k.INSTAIDE 101" $((users + 1)); add_need "$k.INSTAIDE 102" "$users"
 add_need "$k.UserData 145" "$users"; add_need "$k.CONDMGR 4" "$users"
 for call in "CONDMGR 10" "CONDMGR 101" "UserData 114"; do add_need "$k.$call" $((users * conduits)); done
 k="file.Pelorin"
 add_need "$k.RegOpenKeyExA" 1; add_need "$k.RegQueryValueExA" 1; add_need "$k.RegCloseKey" 1  # LastUser
 add_need "$k.INSTAIDE 101" 1; add_need "$k.INSTAIDE 102" "$users"
-# Per file type: the chosen program read and written only when it differs, then the installer looked for.
+# Per file type: the chosen program read, and written only when it differs, then the installer looked for.
 for mode in u handback; do
     k="$mode.Pelorin"
-    add_need "$k.RegCreateKeyExA" "$file_types"; add_need "$k.RegQueryValueExA" "$file_types"
-    add_need "$k.RegCloseKey" "$file_types"; add_need "$k.RegOpenKeyExA" $((file_types * installer_places))
+    add_need "$k.RegOpenKeyExA" $((file_types * (1 + installer_opens))); add_need "$k.RegQueryValueExA" "$file_types"
+    add_need "$k.RegCloseKey" "$file_types"
 done
-add_need "handback.Pelorin.RegSetValueExA" "$file_types"
+add_need "handback.Pelorin.RegCreateKeyExA" "$file_types"; add_need "handback.Pelorin.RegSetValueExA" "$file_types"
+add_need "handback.Pelorin.RegCloseKey" "$file_types"
 for mode in "${modes[@]}"; do add_need "$mode.Baseline.INSTAIDE 101" 1; add_need "$mode.Baseline.CONDMGR 4" 1; done
 
 # The advapi32 calls made from the program's own image, in its own process: relay

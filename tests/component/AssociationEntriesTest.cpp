@@ -34,8 +34,28 @@ struct ListCase {
     std::vector<Entry> expected;
 };
 
+const std::string kCapabilities = "Software\\Pelorin\\Capabilities";
+
 TEST(AssociationEntries, ListWhatIsWrittenInTheOrderItIsWritten) {
     const ListCase cases[] = {
+        {"every start",
+         assoc::ApplicationEntries("C:\\Program Files\\Pelorin\\P.exe"),
+         {
+             {Root::Classes, "Applications\\Pelorin.exe\\shell", "", "open", false},
+             {Root::Classes, "Applications\\Pelorin.exe\\shell", "FriendlyCache", "Pelorin", false},
+             {Root::Classes, "Applications\\Pelorin.exe\\shell\\open\\command", "",
+              "\"C:\\Program Files\\Pelorin\\P.exe\" \"%1\"", false},
+             {Root::Classes, ".pdb\\OpenWithProgids", "pdbFile", "", false},
+             {Root::Classes, ".pqa\\OpenWithProgids", "pqaFile", "", false},
+             {Root::Classes, ".prc\\OpenWithProgids", "prcFile", "", false},
+             {Root::CurrentUser, kCapabilities, "ApplicationName", "Pelorin", false},
+             {Root::CurrentUser, kCapabilities, "ApplicationDescription",
+              "Installs handheld files through the HotSync software.", false},
+             {Root::CurrentUser, kCapabilities + "\\FileAssociations", ".pdb", "pdbFile", false},
+             {Root::CurrentUser, kCapabilities + "\\FileAssociations", ".pqa", "pqaFile", false},
+             {Root::CurrentUser, kCapabilities + "\\FileAssociations", ".prc", "prcFile", false},
+             {Root::CurrentUser, "Software\\RegisteredApplications", "Pelorin", kCapabilities, false},
+         }},
         {"registering",
          assoc::RegistrationEntries(".prc", "prcFile", "Palm Application",
                                     "C:\\Program Files\\Pelorin\\P.exe"),
@@ -62,6 +82,26 @@ TEST(AssociationEntries, ListWhatIsWrittenInTheOrderItIsWritten) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.entries, c.expected);
     }
+}
+
+TEST(AssociationEntries, AChoiceOfTheUsersOwnLeavesUsTheOpenerOnlyWhenItNamesUs) {
+    const struct {
+        const char* choice;
+        bool leavesUs;
+    } cases[] = {
+        {"", true},
+        {"prcFile", true},
+        {"PRCFILE", true},
+        {"Applications\\Pelorin.exe", true},
+        {"applications\\PELORIN.EXE", true},
+        {"pdbFile", false},
+        {"prcFile2", false},
+        {"Applications\\Pelorin.exe2", false},
+        {"Applications\\InstApp.exe", false},
+        {"Pelorin.exe", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(assoc::ChoiceLeavesUsTheOpener(c.choice, "prcFile"), c.leavesUs) << c.choice;
 }
 
 }  // namespace

@@ -66,4 +66,25 @@ INSTANTIATE_TEST_SUITE_P(
                     ExePathCase{"\"C:\\Palm\\Pelorin.exe /u", "C:\\Palm\\Pelorin.exe /u"},
                     ExePathCase{"\"\" x", ""}, ExePathCase{"", ""}));
 
+TEST(IsAbsolutePath, OnlyADriveWithItsRootOrAUncPath) {
+    const struct {
+        const char* path;
+        bool absolute;
+    } cases[] = {
+        {"C:\\Palm\\Pelorin.exe", true},
+        {"c:/Palm/Pelorin.exe", true},
+        {"\\\\server\\share\\Pelorin.exe", true},
+        {"//server/share/Pelorin.exe", true},
+        {"Pelorin.exe", false},
+        {".\\Pelorin.exe", false},
+        {"..\\Palm\\Pelorin.exe", false},
+        {"\\Palm\\Pelorin.exe", false},
+        {"C:Pelorin.exe", false},
+        {"1:\\Pelorin.exe", false},
+        {"C:", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cmdline::IsAbsolutePath(c.path), c.absolute) << c.path;
+}
+
 }  // namespace

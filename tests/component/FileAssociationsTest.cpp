@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -14,6 +15,7 @@ using testreg::TextValue;
 constexpr char kExe[] = "C:\\Program Files\\Pelorin\\Pelorin.exe";
 constexpr char kQuotedCommand[] = "\"C:\\Program Files\\Pelorin\\Pelorin.exe\" \"%1\"";
 const std::string kFileExts = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.prc";
+const std::string kUserClasses = "Software\\Classes\\";
 
 class FileAssociations : public testing::Test {
 protected:
@@ -21,11 +23,11 @@ protected:
         assoc::RegisterHandler(".prc", "prcFile", "Palm Application", exePath);
     }
     bool IsDefault(const char* exePath = kExe) { return assoc::IsDefaultHandler(".prc", "prcFile", exePath); }
-    // The five entries registering writes, with the extension key's value as given.
-    void ExpectRegistered(const char* extensionValue = "prcFile") {
-        EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, ".prc", ""), TextValue(extensionValue));
+    // The five entries registering writes, with the chosen program as given.
+    void ExpectRegistered(const char* chosenProgram = "Pelorin.exe") {
+        EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, ".prc", ""), TextValue("prcFile"));
         EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile", ""), TextValue("Palm Application"));
-        EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kFileExts, "Application"), TextValue("Pelorin.exe"));
+        EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kFileExts, "Application"), TextValue(chosenProgram));
         EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\DefaultIcon", ""), TextValue(std::string(kExe) + ",0"));
         EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\Shell\\open\\command", ""), TextValue(kQuotedCommand));
     }
@@ -65,10 +67,31 @@ TEST_F(FileAssociations, RegisteringAgainReportsAChangeOnlyWhenAnEntryDiffered) 
 
 TEST_F(FileAssociations, AnEntryThatCannotBeWrittenIsNoChange) {
     Register();
-    testreg::SetText(HKEY_CLASSES_ROOT, ".prc", "", "before");
-    testreg::MakeReadOnly(HKEY_CLASSES_ROOT, ".prc");
+    testreg::SetText(HKEY_CURRENT_USER, kFileExts, "Application", "Other.exe");
+    testreg::MakeReadOnly(HKEY_CURRENT_USER, kFileExts);
     EXPECT_FALSE(assoc::RegisterHandler(".prc", "prcFile", "Palm Application", kExe));
-    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, ".prc", ""), TextValue("before"));
+    EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kFileExts, "Application"), TextValue("Other.exe"));
+}
+
+TEST_F(FileAssociations, ClassKeysThatRefuseWritingGetTheirEntriesInTheUsersLayer) {
+    // As a sync software's setup, run elevated, leaves them for a standard user.
+    const std::string command = "prcFile\\Shell\\open\\command";
+    const std::string installerCommand = "\"C:\\Palm\\InstApp.exe\" \"%1\"";
+    testreg::SetText(HKEY_CLASSES_ROOT, ".prc", "", "prcFile");
+    testreg::SetText(HKEY_CLASSES_ROOT, command, "", installerCommand);
+    testreg::MakeReadOnly(HKEY_CLASSES_ROOT, ".prc");
+    testreg::MakeReadOnly(HKEY_CLASSES_ROOT, command);
+
+    EXPECT_TRUE(assoc::RegisterHandler(".prc", "prcFile", "Palm Application", kExe));
+    EXPECT_TRUE(IsDefault());
+    EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kUserClasses + command, ""), TextValue(kQuotedCommand));
+    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, command, ""), TextValue(installerCommand))
+        << "the machine's, untouched";
+    EXPECT_FALSE(testreg::KeyExists(HKEY_CURRENT_USER, kUserClasses + ".prc"))
+        << "the class named already is not written again";
+    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\DefaultIcon", ""), TextValue(std::string(kExe) + ",0"))
+        << "the writable key through the classes root";
+    EXPECT_FALSE(assoc::RegisterHandler(".prc", "prcFile", "Palm Application", kExe)) << "again: no change";
 }
 
 TEST_F(FileAssociations, HandingBackReportsAChangeOnlyTheFirstTime) {
@@ -135,10 +158,34 @@ TEST_F(FileAssociations, ACommandTooLongToReadBackIsNotOurs) {
 }
 
 TEST_F(FileAssociations, AKeyThatRefusesWritingSkipsOnlyItsOwnEntry) {
-    testreg::SetText(HKEY_CLASSES_ROOT, ".prc", "", "before");
-    testreg::MakeReadOnly(HKEY_CLASSES_ROOT, ".prc");
+    testreg::SetText(HKEY_CURRENT_USER, kFileExts, "Application", "Other.exe");
+    testreg::MakeReadOnly(HKEY_CURRENT_USER, kFileExts);
     Register();
-    ExpectRegistered("before");
+    ExpectRegistered("Other.exe");
+}
+
+TEST_F(FileAssociations, AChoiceOfTheUsersOwnThatNamesAnotherProgramIsNotOurs) {
+    Register();
+    const struct {
+        const char* what;
+        std::optional<std::string> choice;
+        bool ours;
+    } cases[] = {
+        {"no choice", {}, true},
+        {"the type's class", "prcFile", true},
+        {"our application", "Applications\\Pelorin.exe", true},
+        {"another program's class", "Other.prc", false},
+    };
+    const std::string userChoice = kFileExts + "\\UserChoice";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testreg::DeleteTree(HKEY_CURRENT_USER, userChoice);
+        // Windows lets the user read the choice, and no program write it.
+        if (c.choice) testreg::SetText(HKEY_CURRENT_USER, userChoice, "Progid", *c.choice);
+        if (c.choice) testreg::MakeReadOnly(HKEY_CURRENT_USER, userChoice);
+        EXPECT_EQ(IsDefault(), c.ours);
+        EXPECT_EQ(assoc::UsersChoiceNamesAnother(".prc", "prcFile"), !c.ours);
+    }
 }
 
 TEST_F(FileAssociations, RestoreNamesTheInstallerAndLeavesTheClassNames) {

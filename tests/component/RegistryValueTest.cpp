@@ -1,4 +1,4 @@
-// Reading and writing single values: capacities, types, and keys that refuse full access.
+// Reading and writing single values: capacities, types, and keys that refuse reading or writing.
 #include "registry/RegistryValue.h"
 #include "tests/support/ScratchRegistry.h"
 
@@ -73,22 +73,38 @@ TEST_F(RegistryValue, TextFitsIn255BytesOrCountsAsMissing) {
     }
 }
 
-TEST_F(RegistryValue, KeyRefusingFullAccessCountsAsMissingAndIsNotWritten) {
-    testreg::SetNumber(HKEY_CURRENT_USER, kKey, "DontAsk", 1);
-    testreg::SetText(HKEY_CURRENT_USER, kKey, "LastUser", "Grace");
-    testreg::MakeReadOnly(HKEY_CURRENT_USER, kKey);
+TEST_F(RegistryValue, AKeyIsReadWhereReadingIsAllowedAndNeverWrittenWhereWritingIsRefused) {
+    const struct {
+        const char* what;
+        void (*restrict)(HKEY, const std::string&);
+        bool read;
+    } cases[] = {
+        {"read-only, as an administrator may lock it", testreg::MakeReadOnly, true},
+        {"granting nothing", testreg::MakeUnreadable, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testreg::DeleteTree(HKEY_CURRENT_USER, kKey);
+        testreg::SetNumber(HKEY_CURRENT_USER, kKey, "DontAsk", 1);
+        testreg::SetText(HKEY_CURRENT_USER, kKey, "LastUser", "Grace");
+        c.restrict(HKEY_CURRENT_USER, kKey);
 
-    EXPECT_EQ(reg::ReadNumber(HKEY_CURRENT_USER, kKey, "DontAsk"), 0u);
-    EXPECT_EQ(reg::ReadText(HKEY_CURRENT_USER, kKey, "LastUser"), "");
-    reg::WriteText(HKEY_CURRENT_USER, kKey, "LastUser", "Linus");
-    reg::WriteNumber(HKEY_CURRENT_USER, kKey, "DontAsk", 7);
+        EXPECT_EQ(reg::ReadNumber(HKEY_CURRENT_USER, kKey, "DontAsk"), c.read ? 1u : 0u);
+        EXPECT_EQ(reg::ReadText(HKEY_CURRENT_USER, kKey, "LastUser"), c.read ? "Grace" : "");
+        EXPECT_EQ(reg::WriteText(HKEY_CURRENT_USER, kKey, "LastUser", "Linus"), reg::Written::Refused);
+        reg::WriteNumber(HKEY_CURRENT_USER, kKey, "DontAsk", 7);
+        EXPECT_FALSE(reg::UpdateText(HKEY_CURRENT_USER, kKey, "LastUser", "Linus"));
 
-    EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kKey, "LastUser"), testreg::TextValue("Grace"));
-    EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kKey, "DontAsk"), testreg::NumberValue(1));
+        testreg::MakeReadOnly(HKEY_CURRENT_USER, kKey);
+        EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kKey, "LastUser"), testreg::TextValue("Grace"));
+        EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kKey, "DontAsk"), testreg::NumberValue(1));
+    }
 }
 
 TEST_F(RegistryValue, WritesTextWithItsTerminatorAndNumbersAsDwords) {
-    reg::WriteTexts(HKEY_CLASSES_ROOT, "A\\New\\Key", {{"", "open"}, {"FriendlyCache", "Pelorin"}});
+    EXPECT_EQ(reg::WriteText(HKEY_CLASSES_ROOT, "A\\New\\Key", "", "open"), reg::Written::Yes);
+    EXPECT_EQ(reg::WriteText(HKEY_CLASSES_ROOT, "A\\New\\Key", "FriendlyCache", "Pelorin"),
+              reg::Written::Yes);
     reg::WriteNumber(HKEY_CURRENT_USER, "Software\\BackupBuddy", "SkipOnNextHotSync", 1);
     reg::WriteText(HKEY_CURRENT_USER, kKey, "LastUser", "");
 

@@ -1,6 +1,8 @@
 // Finding the standard installer through its three registry sources, and
-// the launcher's return when nothing can be started.
+// starting it: directly, through the shell where it needs elevation, and the
+// launcher's return when nothing can be started.
 #include "registry/StandardInstaller.h"
+#include "tests/support/Driver.h"
 #include "tests/support/ScratchRegistry.h"
 #include "tests/support/StandinStore.h"
 
@@ -8,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,16 +84,62 @@ INSTANTIATE_TEST_SUITE_P(
                     "C:\\Palm Desktop\\InstApp.exe"},
         SourcesCase{"source 3, % first", {}, {}, "%1", "%1"}, SourcesCase{"source 3 empty", {}, "", "", ""}));
 
-TEST(FindStandardInstallerAccess, SkipsASourceWhoseKeyRefusesFullAccess) {
+TEST(FindStandardInstallerAccess, ReadsAReadOnlySourceAndSkipsOneThatRefusesReading) {
+    const struct {
+        const char* what;
+        void (*restrict)(HKEY, const std::string&);
+        const char* expected;
+    } cases[] = {
+        {"read-only, as a setup run elevated leaves them", testreg::MakeReadOnly, "C:\\Other\\Inst.exe"},
+        {"refusing reading", testreg::MakeUnreadable, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testreg::ScratchRegistry registry;
+        testreg::SetText(HKEY_CLASSES_ROOT, kSource1, "", "C:\\Other\\Inst.exe \"%1\"");
+        testreg::SetText(HKEY_CURRENT_USER, kSource2, "Path", "C:\\Palm");
+        testreg::SetText(HKEY_CLASSES_ROOT, kSource3, "", "C:\\Std\\InstApp.exe %1");
+        c.restrict(HKEY_CLASSES_ROOT, kSource1);
+        c.restrict(HKEY_CURRENT_USER, kSource2);
+        c.restrict(HKEY_CLASSES_ROOT, kSource3);
+        EXPECT_EQ(installer::FindStandardInstaller(), c.expected);
+    }
+}
+
+TEST(FindStandardInstallerClasses, TheUsersLayerOfACommandComesFirst) {
     testreg::ScratchRegistry registry;
-    testreg::SetText(HKEY_CLASSES_ROOT, kSource1, "", "C:\\Other\\Inst.exe \"%1\"");
-    testreg::MakeReadOnly(HKEY_CLASSES_ROOT, kSource1);
-    testreg::SetText(HKEY_CURRENT_USER, kSource2, "Path", "C:\\Palm");
-    testreg::MakeReadOnly(HKEY_CURRENT_USER, kSource2);
-    testreg::SetText(HKEY_CLASSES_ROOT, kSource3, "", "C:\\Std\\InstApp.exe %1");
-    EXPECT_EQ(installer::FindStandardInstaller(), "C:\\Std\\InstApp.exe");
-    testreg::MakeReadOnly(HKEY_CLASSES_ROOT, kSource3);
-    EXPECT_EQ(installer::FindStandardInstaller(), "");
+    testreg::SetText(HKEY_CLASSES_ROOT, kSource1, "", "C:\\Machine\\Inst.exe \"%1\"");
+    testreg::SetText(HKEY_CURRENT_USER, std::string("Software\\Classes\\") + kSource1, "",
+                     "C:\\User\\Inst.exe \"%1\"");
+    EXPECT_EQ(installer::FindStandardInstaller(), "C:\\User\\Inst.exe");
+}
+
+TEST(FindStandardInstallerExpansion, AnExpandableCommandIsExpandedBeforeTheCut) {
+    SetEnvironmentVariableA("PELORIN_TEST_PALM", "C:\\Program Files\\Palm");
+    SetEnvironmentVariableA("PELORIN_TEST_UNSET", nullptr);
+    const struct {
+        const char* what;
+        const char* key;
+        DWORD type;
+        std::string command;
+        std::string expected;
+    } cases[] = {
+        {"source 1 quoted", kSource1, REG_EXPAND_SZ, "\"%PELORIN_TEST_PALM%\\InstApp.exe\" \"%1\"",
+         "C:\\Program Files\\Palm\\InstApp.exe"},
+        {"source 3 plain", kSource3, REG_EXPAND_SZ, "%PELORIN_TEST_PALM%\\InstApp.exe %1",
+         "C:\\Program Files\\Palm\\InstApp.exe"},
+        // As ever, the first "%" cuts, one character before it.
+        {"a variable that is not set stays", kSource3, REG_EXPAND_SZ,
+         "C:\\%PELORIN_TEST_UNSET%\\InstApp.exe %1", "C:"},
+        {"a REG_SZ is not expanded", kSource3, REG_SZ, "C:\\%PELORIN_TEST_PALM%\\InstApp.exe %1", "C:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testreg::ScratchRegistry registry;
+        testreg::SetRaw(HKEY_CLASSES_ROOT, c.key, "", c.type, c.command.c_str(),
+                        static_cast<DWORD>(c.command.size() + 1));
+        EXPECT_EQ(installer::FindStandardInstaller(), c.expected);
+    }
 }
 
 TEST(LaunchStandardInstaller, ReturnsWhenNothingCanBeStarted) {
@@ -118,6 +167,64 @@ TEST(LaunchStandardInstaller, ReturnsWhenNothingCanBeStarted) {
         installer::LaunchStandardInstaller();
         EXPECT_TRUE(noStartNoted(c.desktopFolder));
     }
+}
+
+// Stand-ins for the two ways of starting a program: they note what they were asked and answer as told.
+struct StartCase {
+    const char* what;
+    DWORD createResult;
+    bool openResult;
+    bool started;
+    bool openedThroughTheShell;
+};
+
+std::vector<std::string> g_starts;
+const StartCase* g_case = nullptr;
+
+DWORD NotedCreate(const std::string& file, const std::string& commandLine) {
+    g_starts.push_back("create " + file + " [" + commandLine + "]");
+    return g_case->createResult;
+}
+
+bool NotedOpen(const std::string& file) {
+    g_starts.push_back("open " + file);
+    return g_case->openResult;
+}
+
+TEST(StartStandardInstaller, AStartRefusedForWantOfElevationIsMadeThroughTheShell) {
+    testreg::ScratchRegistry registry;
+    const std::string folder = teststore::MakeScratchFolder("Elevated Installer");
+    const std::string exe = folder + "\\InstApp.exe";
+    CloseHandle(CreateFileA(exe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
+    testreg::SetText(HKEY_CURRENT_USER, kSource2, "Path", folder);
+
+    const StartCase cases[] = {
+        {"started", ERROR_SUCCESS, false, true, false},
+        {"elevation needed, and the shell starts it", 740, true, true, true},
+        {"elevation needed, and the shell starts nothing", 740, false, false, true},
+        {"another failure", ERROR_ACCESS_DENIED, true, false, false},
+    };
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_case = &c;
+        g_starts.clear();
+        EXPECT_EQ(installer::StartStandardInstaller({NotedCreate, NotedOpen}), c.started);
+        std::vector<std::string> expected = {"create " + exe + " [\"" + exe + "\"]"};
+        if (c.openedThroughTheShell) expected.push_back("open " + exe);
+        EXPECT_EQ(g_starts, expected);
+    }
+}
+
+TEST(StartStandardInstaller, TheShellsStartRunsTheProgram) {
+    const std::string folder = teststore::MakeScratchFolder("Shell Start");
+    const std::string exe = folder + "\\InstApp.exe";
+    ASSERT_TRUE(CopyFileA((driver::BinFolder() + "\\InstApp.exe").c_str(), exe.c_str(), FALSE));
+    ASSERT_TRUE(installer::kSystemStarters.open(exe));
+    std::vector<std::string> starts;
+    for (int attempt = 0; attempt < 100 && starts.empty(); ++attempt, Sleep(50))
+        starts = teststore::ReadLines(folder + "\\InstApp-started.log");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_NE(starts[0].find("module=[" + exe + "]"), std::string::npos) << starts[0];
 }
 
 }  // namespace

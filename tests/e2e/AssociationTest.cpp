@@ -1,11 +1,14 @@
 // Becoming the default opener: the prompt at start, registering the three
 // types, opening files through the real shell, and handing the types back.
 #include "tests/e2e/E2eSupport.h"
+#include "tests/support/CaseName.h"
 
 #include <shellapi.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,7 +77,9 @@ protected:
 
     static void ExpectNothingRegistered() {
         for (const FileType& type : kTypes) {
-            EXPECT_FALSE(testreg::KeyExists(HKEY_CLASSES_ROOT, type.extension)) << type.extension;
+            // The extension's key holds the program's offer (OpenWithProgids) from every start.
+            EXPECT_EQ(testreg::ValueNames(HKEY_CLASSES_ROOT, type.extension), std::vector<std::string>{})
+                << type.extension;
             EXPECT_FALSE(testreg::KeyExists(HKEY_CLASSES_ROOT, type.progId)) << type.progId;
             EXPECT_FALSE(testreg::KeyExists(HKEY_CURRENT_USER, FileExtsKey(type.extension)))
                 << type.extension;
@@ -168,15 +173,19 @@ DWORD OpenThroughTheShell(const std::string& file, HANDLE* process) {
     return GetProcessId(info.hProcess);
 }
 
-TEST_F(Association, ThroughTheShellOurFilesOpenInPelorinAndAfterHandingBackInTheInstaller) {
-    ASSERT_TRUE(RegisterOnlyAnswering(kYes, false));
-    const std::string folder = teststore::MakeScratchFolder("Shell Files");
+// Files of the three types in a new folder whose name holds a blank.
+std::vector<std::string> MakeFiles(const std::string& label) {
+    const std::string folder = teststore::MakeScratchFolder(label);
     std::vector<std::string> files;
     for (const FileType& type : kTypes) {
         files.push_back(folder + "\\My File" + type.extension);
         std::ofstream(files.back()) << "handheld data";
     }
+    return files;
+}
 
+// Each file opened through the shell starts Pelorin on it, whose Install queues it for Grace.
+void ExpectEachOpensInPelorin(const std::vector<std::string>& files, teststore::StandinStore& store) {
     for (const std::string& file : files) {
         HANDLE opened = nullptr;
         const DWORD id = OpenThroughTheShell(file, &opened);
@@ -192,15 +201,10 @@ TEST_F(Association, ThroughTheShellOurFilesOpenInPelorinAndAfterHandingBackInThe
         ASSERT_EQ(queued.size(), 1u) << file;
         EXPECT_EQ(queued[0], "INSTAIDE 106 user=\"Grace\" path=\"" + file + "\" -> 1");
     }
+}
 
-    e2e::InstallerCopy installer("Desktop Folder");
-    testreg::SetText(HKEY_CURRENT_USER, "Software\\U.S. Robotics\\Pilot Desktop\\Core", "Path",
-                     installer.folder);
-    EXPECT_EQ(RunPelorin("/u"), 0);
-    for (const FileType& type : kTypes)
-        EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, FileExtsKey(type.extension), "Application"),
-                  TextValue("InstApp.exe"));
-
+// Each file opened through the shell starts the installer on it.
+void ExpectEachOpensIn(const e2e::InstallerCopy& installer, const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         HANDLE opened = nullptr;
         ASSERT_NE(OpenThroughTheShell(file, &opened), 0u) << file;
@@ -213,5 +217,216 @@ TEST_F(Association, ThroughTheShellOurFilesOpenInPelorinAndAfterHandingBackInThe
         EXPECT_EQ(starts[i].substr(0, starts[i].find("] module=") + 1),
                   "cmdline=[\"" + installer.exe + "\" \"" + files[i] + "\"]");
 }
+
+TEST_F(Association, ThroughTheShellOurFilesOpenInPelorinAndAfterHandingBackInTheInstaller) {
+    ASSERT_TRUE(RegisterOnlyAnswering(kYes, false));
+    const std::vector<std::string> files = MakeFiles("Shell Files");
+    ExpectEachOpensInPelorin(files, store);
+
+    e2e::InstallerCopy installer("Desktop Folder");
+    testreg::SetText(HKEY_CURRENT_USER, "Software\\U.S. Robotics\\Pilot Desktop\\Core", "Path",
+                     installer.folder);
+    EXPECT_EQ(RunPelorin("/u"), 0);
+    for (const FileType& type : kTypes)
+        EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, FileExtsKey(type.extension), "Application"),
+                  TextValue("InstApp.exe"));
+    ExpectEachOpensIn(installer, files);
+}
+
+// ---- Machine-wide classes that a standard user may only read, as the sync
+// software's setup, run elevated, leaves them.
+
+const std::string kUserClasses = "Software\\Classes\\";
+constexpr char kOtherInstallerCommand[] = "InstallBuddy.Document\\shell\\open\\command";
+
+std::string Quoted(const std::string& path) {
+    return "\"" + path + "\"";
+}
+
+TEST_F(Association, WhereTheMachinesClassesRefuseWritingYesLandsInTheUsersOwnAndLasts) {
+    e2e::InstallerCopy installer("Machine Installer");
+    const std::string installerCommand = Quoted(installer.exe) + " \"%1\"";
+    const struct {
+        std::string key;
+        std::string text;
+    } machine[] = {
+        {".prc", "prcFile"},
+        {"prcFile", "Palm Application"},
+        {"prcFile\\DefaultIcon", installer.exe + ",0"},
+        {"prcFile\\Shell\\open\\command", installerCommand},
+        {kOtherInstallerCommand, installerCommand},
+    };
+    // All written before any is made read-only: Wine makes only one new level below a read-only key.
+    for (const auto& m : machine) testreg::SetText(HKEY_CLASSES_ROOT, m.key, "", m.text);
+    for (const auto& m : machine) ReadOnly(HKEY_CLASSES_ROOT, m.key);
+    const auto expectMachineUntouched = [&] {
+        for (const auto& m : machine)
+            EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, m.key, ""), TextValue(m.text)) << m.key;
+    };
+    const std::string exe = driver::PelorinExe();
+
+    ASSERT_TRUE(RegisterOnlyAnswering(kYes, false));
+    EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kUserClasses + "prcFile\\DefaultIcon", ""), TextValue(exe + ",0"));
+    EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kUserClasses + "prcFile\\Shell\\open\\command", ""),
+              TextValue(Quoted(exe) + " \"%1\""));
+    EXPECT_FALSE(GetRaw(HKEY_CURRENT_USER, kUserClasses + ".prc", "").exists)
+        << "the machine's names our class";
+    expectMachineUntouched();
+    // The registration took: the second start does not ask.
+    ExpectNoPrompt("/i");
+
+    // Handing back finds the installer from its read-only, machine-wide command.
+    ExpectNoPrompt("/u");
+    EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, FileExtsKey(".prc"), "Application"), TextValue("InstApp.exe"));
+    EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kUserClasses + "prcFile\\Shell\\open\\command", ""),
+              TextValue(installerCommand));
+    EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kUserClasses + "prcFile\\DefaultIcon", ""),
+              TextValue(installer.exe + ",0"));
+    expectMachineUntouched();
+    // And starting without a file starts it.
+    testreg::SetNumber(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk", 1);
+    EXPECT_EQ(RunPelorin(""), 0);
+    EXPECT_EQ(installer.Starts().size(), 1u);
+}
+
+// For its lifetime this process's classes root is the user's own layer of the
+// classes, which Windows' merged view shows first: Wine's shell reads the
+// classes root alone.
+class UsersLayerAsClassesRoot {
+public:
+    UsersLayerAsClassesRoot() {
+        RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Classes", 0, nullptr, 0, KEY_READ, nullptr, &key_,
+                        nullptr);
+        RegOverridePredefKey(HKEY_CLASSES_ROOT, key_);
+    }
+    ~UsersLayerAsClassesRoot() {
+        RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
+        RegCloseKey(key_);
+    }
+    UsersLayerAsClassesRoot(const UsersLayerAsClassesRoot&) = delete;
+    UsersLayerAsClassesRoot& operator=(const UsersLayerAsClassesRoot&) = delete;
+
+private:
+    HKEY key_ = nullptr;
+};
+
+TEST_F(Association, ThroughTheShellTheUsersOwnClassesOpenOurFilesAndAfterHandingBackTheInstaller) {
+    // Machine-wide, every type opens as another installer's document, and none of it may be written.
+    e2e::InstallerCopy installer("Other Installer");
+    const std::string installerCommand = Quoted(installer.exe) + " \"%1\"";
+    testreg::SetText(HKEY_CLASSES_ROOT, kOtherInstallerCommand, "", installerCommand);
+    ReadOnly(HKEY_CLASSES_ROOT, kOtherInstallerCommand);
+    for (const FileType& type : kTypes) {
+        const std::string command = type.progId + std::string("\\Shell\\open\\command");
+        testreg::SetText(HKEY_CLASSES_ROOT, type.extension, "", "InstallBuddy.Document");
+        testreg::SetText(HKEY_CLASSES_ROOT, command, "", installerCommand);
+        ReadOnly(HKEY_CLASSES_ROOT, type.extension);
+        ReadOnly(HKEY_CLASSES_ROOT, command);
+    }
+    ASSERT_TRUE(RegisterOnlyAnswering(kYes, false));
+    const std::vector<std::string> files = MakeFiles("User Classes Files");
+
+    const UsersLayerAsClassesRoot usersLayer;
+    ExpectEachOpensInPelorin(files, store);
+    EXPECT_EQ(RunPelorin("/u"), 0);
+    ExpectEachOpensIn(installer, files);
+}
+
+// ---- A choice of the user's own naming another program: after Yes, the
+// system's own place where the user changes it.
+
+struct PageCase {
+    const char* name;
+    // The version Wine tells Pelorin.exe: one Wine names, or, where Wine 8 names none (Windows
+    // 11), the prefix's own version and build, which a process started meanwhile is told.
+    const char* wineVersion;
+    const char* build;
+    bool dialog;              // the Set Associations dialog, for the registered name
+    const char* settingsUri;  // the settings page, or nullptr
+};
+
+void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UsersChoicePage : public Association, public testing::WithParamInterface<PageCase> {
+protected:
+    // Stand-ins for what Wine lacks, registered in this prefix for the test: the settings'
+    // URL protocol, answered by a copy of the installer stand-in that notes its command line,
+    // and the dialog's class, answered by a library that notes the name it is given.
+    UsersChoicePage() : settings("Settings Page"), dialogFolder(teststore::MakeScratchFolder("Dialog")) {
+        testreg::SetText(HKEY_CLASSES_ROOT, kProtocol, "", "URL:ms-settings");
+        testreg::SetText(HKEY_CLASSES_ROOT, kProtocol, "URL Protocol", "");
+        testreg::SetText(HKEY_CLASSES_ROOT, kProtocol + std::string("\\shell\\open\\command"), "",
+                         Quoted(settings.exe) + " \"%1\"");
+        const std::string library = dialogFolder + "\\AssociationUiRecorder.dll";
+        CopyFileA((driver::BinFolder() + "\\AssociationUiRecorder.dll").c_str(), library.c_str(), FALSE);
+        testreg::SetText(HKEY_CLASSES_ROOT, kDialogServer, "", library);
+        testreg::SetText(HKEY_CLASSES_ROOT, kDialogServer, "ThreadingModel", "Apartment");
+        if (GetParam().wineVersion != nullptr) {
+            testreg::SetText(HKEY_CURRENT_USER, kWineVersion, "Version", GetParam().wineVersion);
+        } else {
+            testreg::SetText(HKEY_LOCAL_MACHINE, kPrefixVersion, "CurrentVersion", "10.0");
+            testreg::SetText(HKEY_LOCAL_MACHINE, kPrefixVersion, "CurrentBuildNumber", GetParam().build);
+        }
+    }
+    ~UsersChoicePage() override {
+        for (const auto& [name, value] : prefixVersion) {
+            if (value.exists)
+                testreg::SetRaw(HKEY_LOCAL_MACHINE, kPrefixVersion, name, value.type, value.bytes.data(),
+                                static_cast<DWORD>(value.bytes.size()));
+            else
+                RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kPrefixVersion, name);
+        }
+        testreg::DeleteTree(HKEY_CURRENT_USER, kWineVersion);
+        testreg::DeleteTree(HKEY_CLASSES_ROOT, kProtocol);
+        testreg::DeleteTree(HKEY_CLASSES_ROOT, kDialogClass);
+    }
+
+    static constexpr char kProtocol[] = "ms-settings";
+    static constexpr char kDialogClass[] = "CLSID\\{1968106D-F3B5-44CF-890E-116FCB9ECEF1}";
+    static constexpr char kDialogServer[] = "CLSID\\{1968106D-F3B5-44CF-890E-116FCB9ECEF1}\\InprocServer32";
+    static constexpr char kWineVersion[] = "Software\\Wine\\AppDefaults\\Pelorin.exe";
+    static constexpr char kPrefixVersion[] = "Software\\Microsoft\\Windows NT\\CurrentVersion";
+
+    // The prefix's own version, as it was before the test.
+    const std::pair<const char*, testreg::RawValue> prefixVersion[2] = {
+        {"CurrentVersion", GetRaw(HKEY_LOCAL_MACHINE, kPrefixVersion, "CurrentVersion")},
+        {"CurrentBuildNumber", GetRaw(HKEY_LOCAL_MACHINE, kPrefixVersion, "CurrentBuildNumber")}};
+    e2e::InstallerCopy settings;
+    std::string dialogFolder;
+};
+
+TEST_P(UsersChoicePage, YesOpensTheSystemsPlaceForTheChoiceAndThePromptStillComes) {
+    const PageCase& c = GetParam();
+    const std::string userChoice = FileExtsKey(".prc") + "\\UserChoice";
+    testreg::SetText(HKEY_CURRENT_USER, userChoice, "Progid", "Other.prc");
+    ReadOnly(HKEY_CURRENT_USER, userChoice);
+
+    ASSERT_TRUE(RegisterOnlyAnswering(kYes, false));
+    ExpectRegistered(driver::PelorinExe());
+    const std::vector<std::string> names =
+        teststore::ReadLines(dialogFolder + "\\LaunchAdvancedAssociationUI.log");
+    EXPECT_EQ(names, c.dialog ? std::vector<std::string>{"name=[Pelorin]"} : std::vector<std::string>{});
+    // The page's start, or, when none is due, long enough for a wrong one to show.
+    std::vector<std::string> pages;
+    for (const std::string& start : settings.Starts())
+        pages.push_back(start.substr(0, start.find("] module=") + 1));
+    EXPECT_EQ(pages, c.settingsUri ? std::vector<std::string>{"cmdline=[" + Quoted(settings.exe) + " \"" +
+                                                              c.settingsUri + "\"]"}
+                                   : std::vector<std::string>{});
+    // The choice still names the other program, so the next start offers again.
+    EXPECT_TRUE(RegisterOnlyAnswering(kNo, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, UsersChoicePage,
+    testing::Values(PageCase{"WindowsXP_Nothing", "winxp", nullptr, false, nullptr},
+                    PageCase{"Windows7_TheDialog", "win7", nullptr, true, nullptr},
+                    PageCase{"Windows81_TheDialog", "win81", nullptr, true, nullptr},
+                    PageCase{"Windows10_DefaultApps", "win10", nullptr, false, "ms-settings:defaultapps"},
+                    PageCase{"Windows11_OurOwnPage", nullptr, "22000", false,
+                             "ms-settings:defaultapps?registeredAppUser=Pelorin"}),
+    CaseName<PageCase>);
 
 }  // namespace

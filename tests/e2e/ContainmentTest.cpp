@@ -36,10 +36,21 @@ struct Value {
 };
 using Values = std::vector<Value>;
 
+// What every start but "/u" writes: the shell's application entry, and the program offered as a candidate
+// opener.
 Values ApplicationEntry() {
-    return {{HKEY_CLASSES_ROOT, kShellKey, ""},
-            {HKEY_CLASSES_ROOT, kShellKey, "FriendlyCache"},
-            {HKEY_CLASSES_ROOT, std::string(kShellKey) + "\\open\\command", ""}};
+    const std::string capabilities = "Software\\Pelorin\\Capabilities";
+    Values values = {{HKEY_CLASSES_ROOT, kShellKey, ""},
+                     {HKEY_CLASSES_ROOT, kShellKey, "FriendlyCache"},
+                     {HKEY_CLASSES_ROOT, std::string(kShellKey) + "\\open\\command", ""},
+                     {HKEY_CURRENT_USER, capabilities, "ApplicationName"},
+                     {HKEY_CURRENT_USER, capabilities, "ApplicationDescription"},
+                     {HKEY_CURRENT_USER, "Software\\RegisteredApplications", "Pelorin"}};
+    for (const auto& [extension, progId] : kTypes) {
+        values.push_back({HKEY_CLASSES_ROOT, extension + std::string("\\OpenWithProgids"), progId});
+        values.push_back({HKEY_CURRENT_USER, capabilities + "\\FileAssociations", extension});
+    }
+    return values;
 }
 
 // What "Yes" writes: for each type, the extension, the ProgID, its icon and open command, the chosen program.

@@ -23,7 +23,11 @@ void ClearProgramKeys() {
         "prcFile",
     };
     for (const char* key : userKeys) testreg::DeleteTree(HKEY_CURRENT_USER, key);
-    for (const char* key : classKeys) testreg::DeleteTree(HKEY_CLASSES_ROOT, key);
+    for (const char* key : classKeys) {
+        testreg::DeleteTree(HKEY_CLASSES_ROOT, key);
+        testreg::DeleteTree(HKEY_CURRENT_USER, std::string("Software\\Classes\\") + key);
+    }
+    RegDeleteKeyValueA(HKEY_CURRENT_USER, "Software\\RegisteredApplications", "Pelorin");
 }
 
 std::vector<Dismissal> WaysToDismiss(const char* buttonName, int buttonId) {
@@ -60,6 +64,24 @@ std::vector<std::string> InstallerCopy::Starts(std::size_t count) const {
         Sleep(50);
     }
     return starts;
+}
+
+EndToEnd::~EndToEnd() {
+    // Full access back first, so that the clean-up can remove them; the last made first, as
+    // keys below others are made after them.
+    for (auto it = restricted_.rbegin(); it != restricted_.rend(); ++it)
+        testreg::DeleteTree(it->first, it->second);
+    ClearProgramKeys();
+}
+
+void EndToEnd::ReadOnly(HKEY root, const std::string& key) {
+    testreg::MakeReadOnly(root, key);
+    restricted_.emplace_back(root, key);
+}
+
+void EndToEnd::Unreadable(HKEY root, const std::string& key) {
+    testreg::MakeUnreadable(root, key);
+    restricted_.emplace_back(root, key);
 }
 
 long EndToEnd::RunPelorin(const std::string& tail) {

@@ -14,7 +14,8 @@
 
 namespace e2e {
 
-// Removes every key the program reads or writes, before and after each test.
+// Removes every key the program reads or writes, in the classes and in the
+// user's own layer of them, before and after each test.
 void ClearProgramKeys();
 
 // InstApp.exe copied into a new folder (its name holding `label`); it notes
@@ -42,12 +43,21 @@ testing::AssertionResult IsCentredInWorkArea(HWND window);
 class EndToEnd : public testing::Test {
 protected:
     EndToEnd() { ClearProgramKeys(); }
-    ~EndToEnd() override { ClearProgramKeys(); }
+    ~EndToEnd() override;
 
     // Runs Pelorin.exe with the given tail and waits for its exit status.
     long RunPelorin(const std::string& tail);
 
+    // Leaves a key (made if missing) granting reading only, or nothing at all, until the test
+    // ends. Wine keeps an access list only while its server runs, which this test process
+    // makes sure of.
+    void ReadOnly(HKEY root, const std::string& key);
+    void Unreadable(HKEY root, const std::string& key);
+
     teststore::StandinStore store;
+
+private:
+    std::vector<std::pair<HKEY, std::string>> restricted_;
 };
 
 }  // namespace e2e

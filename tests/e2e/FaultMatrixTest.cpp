@@ -1,4 +1,4 @@
-// The fault matrix: keys that refuse full access, sync libraries that fail or
+// The fault matrix: keys that refuse writing or reading, sync libraries that fail or
 // report nothing, and a standard installer that cannot be started. Each case
 // checks what the program did, and that what was there before the run still is.
 #include "tests/e2e/E2eSupport.h"
@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -101,15 +102,6 @@ protected:
             CreateDirectoryA((store.Folder() + sub).c_str(), nullptr);
         std::ofstream(store.Folder() + "\\Users\\Linus\\Install\\Earlier.pdb") << "queued before";
     }
-    ~FaultMatrix() override {
-        // Full access back first, so that the clean-up can remove them.
-        for (const auto& [root, key] : readOnly) testreg::DeleteTree(root, key);
-    }
-
-    void ReadOnly(HKEY root, const std::string& key) {
-        testreg::MakeReadOnly(root, key);
-        readOnly.emplace_back(root, key);
-    }
     void RegisterInstaller() { testreg::SetText(HKEY_CURRENT_USER, kDesktopCore, "Path", installer.folder); }
 
     // Starts Pelorin on the file; with `promptFirst`, says No to the prompt that comes before the dialog.
@@ -163,11 +155,11 @@ protected:
     std::string folder;
     std::string file;
     driver::Process process;
-    std::vector<std::pair<HKEY, std::string>> readOnly;
 };
 
-// ---- Keys of the shell's entries that refuse full access: that entry is
-// skipped, every other one written.
+// ---- Keys of the shell's entries that refuse writing: an entry of the classes
+// goes to the user's own classes, one of the user's is skipped, every other one
+// is written.
 
 enum class Flow { RegisterOnly, AnswerYes, HandBack };
 
@@ -183,9 +175,18 @@ std::vector<Entry> EntriesOf(Flow flow, const std::string& exe, const std::strin
     const std::string open = Quoted(exe) + " \"%1\"";
     std::vector<Entry> entries;
     if (flow != Flow::HandBack) {
+        const std::string capabilities = "Software\\Pelorin\\Capabilities";
         entries = {{HKEY_CLASSES_ROOT, kShell, "", "open"},
                    {HKEY_CLASSES_ROOT, kShell, "FriendlyCache", "Pelorin"},
-                   {HKEY_CLASSES_ROOT, kOpenCommand, "", open}};
+                   {HKEY_CLASSES_ROOT, kOpenCommand, "", open},
+                   {HKEY_CURRENT_USER, capabilities, "ApplicationName", "Pelorin"},
+                   {HKEY_CURRENT_USER, capabilities, "ApplicationDescription",
+                    "Installs handheld files through the HotSync software."},
+                   {HKEY_CURRENT_USER, "Software\\RegisteredApplications", "Pelorin", capabilities}};
+        for (const auto& [extension, progId, friendlyName] : kTypes) {
+            entries.push_back({HKEY_CLASSES_ROOT, extension + std::string("\\OpenWithProgids"), progId, ""});
+            entries.push_back({HKEY_CURRENT_USER, capabilities + "\\FileAssociations", extension, progId});
+        }
     }
     for (const auto& [extension, progId, friendlyName] : kTypes) {
         const std::string exts = kFileExts + std::string(extension);
@@ -241,7 +242,9 @@ std::vector<KeyCase> KeyCases() {
 
 class ReadOnlyShellKey : public FaultMatrix, public testing::WithParamInterface<KeyCase> {};
 
-TEST_P(ReadOnlyShellKey, SkipsThatEntryAndWritesEveryOther) {
+// A refused key of the classes has its entries written into the user's own layer of the
+// classes instead; one of the user's own has them skipped. Every other entry is written as ever.
+TEST_P(ReadOnlyShellKey, WritesThatEntryIntoTheUsersClassesOrSkipsItAndWritesEveryOther) {
     const KeyCase& c = GetParam();
     // The refused key holds what an earlier run left there; it must stay so.
     constexpr char kBefore[] = "(left by an earlier run)";
@@ -249,8 +252,11 @@ TEST_P(ReadOnlyShellKey, SkipsThatEntryAndWritesEveryOther) {
     const auto refused = [&](const Entry& e) { return e.root == c.root && e.key == c.key; };
     if (std::none_of(expected.begin(), expected.end(), refused))
         expected.push_back({c.root, c.key, "", kBefore});
+    // What the user's layer of the classes holds after the run, by key and value.
+    std::vector<Entry> usersLayer;
     for (Entry& e : expected) {
         if (refused(e)) {
+            if (e.root == HKEY_CLASSES_ROOT && e.text != kBefore) usersLayer.push_back(e);
             e.text = kBefore;
             testreg::SetText(e.root, e.key, e.name.c_str(), kBefore);
         } else if (e.root == c.root && e.key.rfind(c.key + "\\", 0) == 0) {
@@ -274,6 +280,15 @@ TEST_P(ReadOnlyShellKey, SkipsThatEntryAndWritesEveryOther) {
     for (const Entry& e : expected) {
         EXPECT_EQ(GetRaw(e.root, e.key, e.name.c_str()), TextValue(e.text))
             << e.key << " [" << e.name << "]" << (refused(e) ? ": refused, so left as it was" : ": written");
+        if (e.root != HKEY_CLASSES_ROOT) continue;
+        const auto inUsersLayer = std::find_if(usersLayer.begin(), usersLayer.end(), [&](const Entry& u) {
+            return u.key == e.key && u.name == e.name;
+        });
+        const testreg::RawValue user =
+            GetRaw(HKEY_CURRENT_USER, "Software\\Classes\\" + e.key, e.name.c_str());
+        EXPECT_EQ(user,
+                  inUsersLayer == usersLayer.end() ? testreg::RawValue{} : TextValue(inUsersLayer->text))
+            << e.key << " [" << e.name << "] in the user's classes";
     }
     const bool shellEntryWritten = testreg::KeyExists(HKEY_CLASSES_ROOT, kShell);
     EXPECT_EQ(shellEntryWritten, c.flow != Flow::HandBack) << "only \"/u\" writes no shell entry";
@@ -285,40 +300,72 @@ TEST_P(ReadOnlyShellKey, SkipsThatEntryAndWritesEveryOther) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, ReadOnlyShellKey, testing::ValuesIn(KeyCases()), CaseName<KeyCase>);
 
-// ---- The settings key and the backup program's key refusing full access.
+// ---- The settings key refusing writing, and refusing reading too.
 
-TEST_F(FaultMatrix, SettingsKeyRefused_DontAskIsUnreadSoThePromptComesEveryTime) {
-    ReadOnly(HKEY_CURRENT_USER, kSettings);
+enum class Access { ReadOnly, Unreadable };
+
+std::string AccessName(Access access) {
+    return access == Access::ReadOnly ? "ReadOnly" : "Unreadable";
+}
+
+class SettingsKeyRefused : public FaultMatrix, public testing::WithParamInterface<Access> {
+protected:
+    SettingsKeyRefused() { testreg::SetText(HKEY_CURRENT_USER, kSettings, "LastUser", "Grace"); }
+    bool Readable() const { return GetParam() == Access::ReadOnly; }
+    void RefuseSettings() {
+        if (Readable())
+            ReadOnly(HKEY_CURRENT_USER, kSettings);
+        else
+            Unreadable(HKEY_CURRENT_USER, kSettings);
+    }
+    // The checks after the run read the key, whatever it refused the program.
+    void LetTheChecksRead() { testreg::MakeReadOnly(HKEY_CURRENT_USER, kSettings); }
+};
+
+TEST_P(SettingsKeyRefused, DontAskIsReadWhereReadableElseThePromptComesEveryTime) {
+    RefuseSettings();
     for (int run = 0; run < 2; ++run) {
         process = driver::Start(Quoted(driver::PelorinExe()) + " /i");
+        if (Readable()) {
+            EXPECT_EQ(process.Wait(20000), 0) << "run " << run << ": DontAsk=1 is read, so nothing is asked";
+            continue;
+        }
         const HWND prompt = driver::WaitForWindow(process.id(), kPrompt);
         ASSERT_NE(prompt, nullptr) << "run " << run << ": DontAsk=1 cannot be read, so it counts as 0";
         SendMessageA(GetDlgItem(prompt, kDontAsk), BM_CLICK, 0, 0);
         driver::Click(prompt, kPromptNo);
         EXPECT_EQ(process.Wait(20000), 0);
     }
+    LetTheChecksRead();
     EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kSettings, "DontAsk"), testreg::NumberValue(1));
     Lines names = testreg::ValueNames(HKEY_CURRENT_USER, kSettings);
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (Lines{"Bystander", "DontAsk"})) << "nothing stored";
+    EXPECT_EQ(names, (Lines{"Bystander", "DontAsk", "LastUser"})) << "nothing stored";
     EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, kOpenCommand, ""),
               TextValue(Quoted(driver::PelorinExe()) + " \"%1\""));
     ExpectNothingLost();
 }
 
-TEST_F(FaultMatrix, SettingsKeyRefused_LastUserIsNeitherPreselectedNorStored) {
-    testreg::SetText(HKEY_CURRENT_USER, kSettings, "LastUser", "Grace");
-    ReadOnly(HKEY_CURRENT_USER, kSettings);
-    const HWND dialog = OpenDialog(true);
+TEST_P(SettingsKeyRefused, LastUserIsPreselectedWhereReadableAndNeverStored) {
+    RefuseSettings();
+    // Where DontAsk cannot be read, the prompt comes first.
+    const HWND dialog = OpenDialog(!Readable());
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(driver::ComboSelection(dialog, kUserList), 0) << "\"Grace\" cannot be read";
+    EXPECT_EQ(driver::ComboSelection(dialog, kUserList), Readable() ? 2 : 0)
+        << "\"Grace\", where it can be read";
     Press(dialog, 3);
+    LetTheChecksRead();
     EXPECT_EQ(LastUser(), std::string("Grace", 6)) << "Linus cannot be stored";
     EXPECT_EQ(Queued("Linus"), (Lines{"Earlier.pdb", "Memo.prc"}));
     EXPECT_EQ(store.Actions(), ActionsOf({2}));
     EXPECT_EQ(Flag(), testreg::NumberValue(1));
     ExpectNothingLost();
 }
+
+INSTANTIATE_TEST_SUITE_P(Access, SettingsKeyRefused, testing::Values(Access::ReadOnly, Access::Unreadable),
+                         [](const testing::TestParamInfo<Access>& tested) { return AccessName(tested.param); });
+
+// ---- The backup program's key refusing writing.
 
 TEST_F(FaultMatrix, BackupKeyRefused_InstallQueuesAndSetsTheConduitsWithoutTheFlag) {
     testreg::SetNumber(HKEY_CURRENT_USER, kBackup, "SkipOnNextHotSync", 0);
@@ -343,13 +390,23 @@ TEST_F(FaultMatrix, BackupKeyRefused_NoArgumentsReadiesEveryoneWithoutTheFlag) {
     ExpectNothingLost();
 }
 
-// ---- The installer's sources refusing full access: the next source is used.
+// ---- The installer's sources refusing writing, which is read, and refusing
+// reading too, for which the next source is used.
 
-class ReadOnlyInstallerSource : public FaultMatrix, public testing::WithParamInterface<int> {};
+struct SourceAccess {
+    int source;
+    Access access;
+};
 
-TEST_P(ReadOnlyInstallerSource, UsesTheNextSource) {
-    // Source i names installer i; the sources before the refused one are empty.
-    const int refused = GetParam();
+void PrintTo(const SourceAccess& c, std::ostream* os) {
+    *os << "source " << c.source + 1 << ", " << AccessName(c.access);
+}
+
+class RefusingInstallerSource : public FaultMatrix, public testing::WithParamInterface<SourceAccess> {};
+
+TEST_P(RefusingInstallerSource, IsReadWhereReadableElseTheNextSourceIsUsed) {
+    // Source i names installer i; the sources before the refusing one are empty.
+    const auto [refusing, access] = GetParam();
     const e2e::InstallerCopy installers[] = {e2e::InstallerCopy("Source 1"), e2e::InstallerCopy("Source 2"),
                                              e2e::InstallerCopy("Source 3")};
     const struct {
@@ -362,29 +419,38 @@ TEST_P(ReadOnlyInstallerSource, UsesTheNextSource) {
         {HKEY_CURRENT_USER, kDesktopCore, "Path", installers[1].folder},
         {HKEY_CLASSES_ROOT, kStandardCommand, "", installers[2].exe + " %1"},
     };
-    for (int i = refused; i < 3; ++i)
+    for (int i = refusing; i < 3; ++i)
         testreg::SetText(sources[i].root, sources[i].key, sources[i].name, sources[i].text);
-    ReadOnly(sources[refused].root, sources[refused].key);
+    if (access == Access::ReadOnly)
+        ReadOnly(sources[refusing].root, sources[refusing].key);
+    else
+        Unreadable(sources[refusing].root, sources[refusing].key);
 
     EXPECT_EQ(RunPelorin(""), 0);
     EXPECT_EQ(store.Actions(), ActionsOf({0, 1, 2}));
     // The start that is due, or, when no source is left, long enough for a wrong one to show.
-    const int next = refused + 1;
-    installers[std::min(next, 2)].Starts(1);
+    const int due = access == Access::ReadOnly ? refusing : refusing + 1;
+    installers[std::min(due, 2)].Starts(1);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(teststore::ReadLines(installers[i].folder + "\\InstApp-started.log").size(),
-                  i == next ? 1u : 0u)
+                  i == due ? 1u : 0u)
             << "installer of source " << i + 1;
     }
     ExpectNothingLost();
 }
 
-std::string SourceName(const testing::TestParamInfo<int>& tested) {
+std::string SourceAccessName(const testing::TestParamInfo<SourceAccess>& tested) {
     const char* names[] = {"OtherInstallerCommand", "DesktopCorePath", "StandardCommand"};
-    return names[tested.param];
+    return names[tested.param.source] + std::string("_") + AccessName(tested.param.access);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, ReadOnlyInstallerSource, testing::Values(0, 1, 2), SourceName);
+INSTANTIATE_TEST_SUITE_P(Sources, RefusingInstallerSource,
+                         testing::Values(SourceAccess{0, Access::ReadOnly}, SourceAccess{1, Access::ReadOnly},
+                                         SourceAccess{2, Access::ReadOnly},
+                                         SourceAccess{0, Access::Unreadable},
+                                         SourceAccess{1, Access::Unreadable},
+                                         SourceAccess{2, Access::Unreadable}),
+                         SourceAccessName);
 
 // ---- User name (102) failing: the list keeps its places, the install skips
 // the queue for that user, and readying goes on with the name left behind.

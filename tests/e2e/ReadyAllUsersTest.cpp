@@ -2,6 +2,7 @@
 #include "tests/e2e/E2eSupport.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,7 +80,26 @@ TEST_F(ReadyAllUsers, WithNoUsersReadiesNoneAndStillStartsTheInstaller) {
     EXPECT_EQ(installer.Starts().size(), 1u);
 }
 
-TEST_F(EndToEnd, RegisterOnlyWritesTheApplicationEntryAndNothingElse) {
+TEST_F(ReadyAllUsers, AnExpandableInstallerCommandStartsTheExpandedInstaller) {
+    e2e::InstallerCopy installer("Expanded Folder");
+    // Pelorin inherits this process's environment.
+    SetEnvironmentVariableA("PELORIN_TEST_INSTALLER_FOLDER", installer.folder.c_str());
+    const std::string command = "\"%PELORIN_TEST_INSTALLER_FOLDER%\\InstApp.exe\" \"%1\"";
+    testreg::SetRaw(HKEY_CLASSES_ROOT, "InstallBuddy.Document\\shell\\open\\command", "", REG_EXPAND_SZ,
+                    command.c_str(), static_cast<DWORD>(command.size() + 1));
+
+    EXPECT_EQ(RunPelorin(""), 0);
+    const Lines starts = installer.Starts();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].substr(0, starts[0].find("] module=") + 1), "cmdline=[\"" + installer.exe + "\"]");
+    // Handing back names the expanded installer, in the REG_SZ every command is written as.
+    EXPECT_EQ(RunPelorin("/u"), 0);
+    EXPECT_EQ(testreg::GetRaw(HKEY_CLASSES_ROOT, "prcFile\\Shell\\open\\command", ""),
+              testreg::TextValue("\"" + installer.exe + "\" \"%1\""));
+    SetEnvironmentVariableA("PELORIN_TEST_INSTALLER_FOLDER", nullptr);
+}
+
+TEST_F(EndToEnd, RegisterOnlyWritesTheApplicationEntryAndTheCandidateEntriesAndNothingElse) {
     testreg::SetNumber(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk", 1);
     store.SetUsers({"Grace"});
     EXPECT_EQ(RunPelorin("/i"), 0);
@@ -91,9 +111,47 @@ TEST_F(EndToEnd, RegisterOnlyWritesTheApplicationEntryAndNothingElse) {
     EXPECT_EQ(testreg::GetRaw(HKEY_CLASSES_ROOT, shellKey + "\\open\\command", ""),
               testreg::TextValue("\"" + driver::PelorinExe() + "\" \"%1\""));
 
+    // Offered in "Open with" and the default-apps settings, and nothing taken over.
+    const std::string capabilities = "Software\\Pelorin\\Capabilities";
+    for (const auto& [extension, progId] :
+         {std::pair{".pdb", "pdbFile"}, std::pair{".pqa", "pqaFile"}, std::pair{".prc", "prcFile"}}) {
+        const std::string openWith = extension + std::string("\\OpenWithProgids");
+        EXPECT_EQ(testreg::ValueNames(HKEY_CLASSES_ROOT, openWith), Lines{progId});
+        EXPECT_EQ(testreg::GetRaw(HKEY_CLASSES_ROOT, openWith, progId), testreg::TextValue(""));
+        EXPECT_EQ(testreg::ValueNames(HKEY_CLASSES_ROOT, extension), Lines{})
+            << "the extension's class is not set";
+        EXPECT_FALSE(testreg::KeyExists(HKEY_CLASSES_ROOT, progId));
+        EXPECT_EQ(testreg::GetRaw(HKEY_CURRENT_USER, capabilities + "\\FileAssociations", extension),
+                  testreg::TextValue(progId));
+    }
+    EXPECT_EQ(testreg::GetRaw(HKEY_CURRENT_USER, capabilities, "ApplicationName"),
+              testreg::TextValue("Pelorin"));
+    EXPECT_EQ(testreg::GetRaw(HKEY_CURRENT_USER, capabilities, "ApplicationDescription"),
+              testreg::TextValue("Installs handheld files through the HotSync software."));
+    EXPECT_EQ(testreg::GetRaw(HKEY_CURRENT_USER, "Software\\RegisteredApplications", "Pelorin"),
+              testreg::TextValue(capabilities));
+
     EXPECT_EQ(store.TakeCalls(), Lines{});
     EXPECT_FALSE(testreg::KeyExists(HKEY_CURRENT_USER, "Software\\BackupBuddy"));
     EXPECT_EQ(testreg::ValueNames(HKEY_CURRENT_USER, "Software\\Pelorin"), (Lines{"DontAsk"}));
+}
+
+TEST_F(EndToEnd, StartedByABareOrRelativeNameRegistersItsWholePath) {
+    testreg::SetNumber(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk", 1);
+    const std::string command = "Applications\\Pelorin.exe\\shell\\open\\command";
+    // As from a console in its folder: the name is resolved in the starter's current folder,
+    // which the started program inherits.
+    char previous[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, previous);
+    SetCurrentDirectoryA(driver::BinFolder().c_str());
+    for (const char* line : {"Pelorin.exe /i", ".\\Pelorin.exe /i", "\"Pelorin.exe\" /i"}) {
+        SCOPED_TRACE(line);
+        testreg::DeleteTree(HKEY_CLASSES_ROOT, "Applications\\Pelorin.exe");
+        EXPECT_EQ(driver::Run(line), 0);
+        EXPECT_EQ(testreg::GetRaw(HKEY_CLASSES_ROOT, command, ""),
+                  testreg::TextValue("\"" + driver::PelorinExe() + "\" \"%1\""));
+    }
+    SetCurrentDirectoryA(previous);
 }
 
 }  // namespace

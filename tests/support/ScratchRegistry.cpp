@@ -15,6 +15,22 @@ HKEY CreateRealKey(HKEY root, const std::string& path) {
     return key;
 }
 
+// The names a key's enumeration gives, in the registry's order: of its values, or of its subkeys.
+template <class Enumerate>
+std::vector<std::string> Names(HKEY root, const std::string& path, REGSAM access, Enumerate enumerate) {
+    std::vector<std::string> names;
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(root, path.c_str(), 0, access, &key) != ERROR_SUCCESS) return names;
+    for (DWORD index = 0;; ++index) {
+        char name[512];
+        DWORD length = sizeof(name);
+        if (enumerate(key, index, name, &length) != ERROR_SUCCESS) break;
+        names.emplace_back(name, length);
+    }
+    RegCloseKey(key);
+    return names;
+}
+
 }  // namespace
 
 ScratchRegistry::ScratchRegistry() {
@@ -85,18 +101,9 @@ bool KeyExists(HKEY root, const std::string& path) {
 }
 
 std::vector<std::string> ValueNames(HKEY root, const std::string& path) {
-    std::vector<std::string> names;
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return names;
-    for (DWORD index = 0;; ++index) {
-        char name[512];
-        DWORD length = sizeof(name);
-        if (RegEnumValueA(key, index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
-            break;
-        names.emplace_back(name, length);
-    }
-    RegCloseKey(key);
-    return names;
+    return Names(root, path, KEY_QUERY_VALUE, [](HKEY key, DWORD index, char* name, DWORD* length) {
+        return RegEnumValueA(key, index, name, length, nullptr, nullptr, nullptr, nullptr);
+    });
 }
 
 namespace {
@@ -113,19 +120,45 @@ void SetAccess(HKEY root, const std::string& path, const char* sddl) {
     RegCloseKey(key);
 }
 
+// Creates the key if missing and leaves it with that access list alone.
+void CreateWithAccess(HKEY root, const std::string& path, const char* sddl) {
+    RegCloseKey(CreateRealKey(root, path));
+    SetAccess(root, path, sddl);
+}
+
+// Full access back for a key and every key below it, which a program may have
+// made below a key a test had restricted.
+void GrantAll(HKEY root, const std::string& path) {
+    SetAccess(root, path, "D:(A;OICI;KA;;;WD)");
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(root, path.c_str(), 0, KEY_ENUMERATE_SUB_KEYS, &key) != ERROR_SUCCESS) return;
+    std::vector<std::string> names;
+    for (DWORD index = 0;; ++index) {
+        char name[256];
+        DWORD length = sizeof(name);
+        if (RegEnumKeyExA(key, index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            break;
+        names.emplace_back(name, length);
+    }
+    RegCloseKey(key);
+    for (const std::string& name : names) GrantAll(root, path + "\\" + name);
+}
+
 }  // namespace
 
 void DeleteTree(HKEY root, const std::string& path) {
-    // A key left read-only by a test first gets full access back.
-    SetAccess(root, path, "D:(A;OICI;KA;;;WD)");
+    GrantAll(root, path);
     RegDeleteTreeA(root, path.c_str());
     RegDeleteKeyA(root, path.c_str());
 }
 
+// Protected, so nothing inherited from the parent grants more.
 void MakeReadOnly(HKEY root, const std::string& path) {
-    RegCloseKey(CreateRealKey(root, path));
-    // Protected, so nothing inherited from the parent grants more.
-    SetAccess(root, path, "D:P(A;;KR;;;WD)");
+    CreateWithAccess(root, path, "D:P(A;;KR;;;WD)");
+}
+
+void MakeUnreadable(HKEY root, const std::string& path) {
+    CreateWithAccess(root, path, "D:P");
 }
 
 void PrintTo(const RawValue& value, std::ostream* os) {

@@ -47,6 +47,9 @@ void DeleteTree(HKEY root, const std::string& path);
 // Creates the key (if missing) and leaves it granting read access only: opening
 // it with full access, or creating keys below it, is refused.
 void MakeReadOnly(HKEY root, const std::string& path);
+// Creates the key (if missing) and leaves it granting no access at all: it can be
+// neither read nor written.
+void MakeUnreadable(HKEY root, const std::string& path);
 
 // Readable failure messages for raw values.
 void PrintTo(const RawValue& value, std::ostream* os);

@@ -419,14 +419,14 @@ TEST_P(UsersChoicePage, YesOpensTheSystemsPlaceForTheChoiceAndThePromptStillCome
     EXPECT_TRUE(RegisterOnlyAnswering(kNo, false));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Versions, UsersChoicePage,
-    testing::Values(PageCase{"WindowsXP_Nothing", "winxp", nullptr, false, nullptr},
-                    PageCase{"Windows7_TheDialog", "win7", nullptr, true, nullptr},
-                    PageCase{"Windows81_TheDialog", "win81", nullptr, true, nullptr},
-                    PageCase{"Windows10_DefaultApps", "win10", nullptr, false, "ms-settings:defaultapps"},
-                    PageCase{"Windows11_OurOwnPage", nullptr, "22000", false,
-                             "ms-settings:defaultapps?registeredAppUser=Pelorin"}),
-    CaseName<PageCase>);
+INSTANTIATE_TEST_SUITE_P(Versions, UsersChoicePage,
+                         testing::Values(PageCase{"WindowsXP_Nothing", "winxp", nullptr, false, nullptr},
+                                         PageCase{"Windows7_TheDialog", "win7", nullptr, true, nullptr},
+                                         PageCase{"Windows81_TheDialog", "win81", nullptr, true, nullptr},
+                                         PageCase{"Windows10_DefaultApps", "win10", nullptr, false,
+                                                  "ms-settings:defaultapps"},
+                                         PageCase{"Windows11_OurOwnPage", nullptr, "22000", false,
+                                                  "ms-settings:defaultapps?registeredAppUser=Pelorin"}),
+                         CaseName<PageCase>);
 
 }  // namespace

@@ -363,7 +363,9 @@ TEST_P(SettingsKeyRefused, LastUserIsPreselectedWhereReadableAndNeverStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Access, SettingsKeyRefused, testing::Values(Access::ReadOnly, Access::Unreadable),
-                         [](const testing::TestParamInfo<Access>& tested) { return AccessName(tested.param); });
+                         [](const testing::TestParamInfo<Access>& tested) {
+                             return AccessName(tested.param);
+                         });
 
 // ---- The backup program's key refusing writing.
 

@@ -11,8 +11,8 @@
 #include "registry/ShellStart.h"
 #include "registry/StandardInstaller.h"
 
+#include <objbase.h>
 #include <shlobj.h>
-#include <shobjidl.h>
 
 #include <string>
 #include <vector>
@@ -58,6 +58,21 @@ bool RunningVersion(choice::WindowsVersion* version) {
     return true;
 }
 
+// The Set Associations dialog's interface and class (Vista and later), declared
+// here because the program's own code sees XP's headers, which lack them. COM
+// objects are let go through Release, never deleted through an interface, so
+// the interface needs no virtual destructor.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+struct AssociationDialog : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE LaunchAdvancedAssociationUI(LPCWSTR appRegistryName) = 0;
+};
+#pragma GCC diagnostic pop
+constexpr GUID kAssociationDialogClass = {
+    0x1968106d, 0xf3b5, 0x44cf, {0x89, 0x0e, 0x11, 0x6f, 0xcb, 0x9e, 0xce, 0xf1}};
+constexpr GUID kAssociationDialogInterface = {
+    0x1f76a169, 0xf994, 0x40ac, {0x8f, 0xc8, 0x09, 0x59, 0xe8, 0x87, 0x47, 0x10}};
+
 // Vista to 8.1: the Set Associations dialog for the registered name. (From
 // Windows 10 on the same call only shows a note pointing at the settings.)
 void LaunchAssociationDialog() {
@@ -66,9 +81,9 @@ void LaunchAssociationDialog() {
     using CreateInstance = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
     const auto create = LazyFunction<CreateInstance>("ole32.dll", "CoCreateInstance");
     if (create == nullptr) return;
-    IApplicationAssociationRegistrationUI* dialog = nullptr;
-    if (FAILED(create(__uuidof(ApplicationAssociationRegistrationUI), nullptr, CLSCTX_INPROC_SERVER,
-                      __uuidof(IApplicationAssociationRegistrationUI), reinterpret_cast<void**>(&dialog))))
+    AssociationDialog* dialog = nullptr;
+    if (FAILED(create(kAssociationDialogClass, nullptr, CLSCTX_INPROC_SERVER, kAssociationDialogInterface,
+                      reinterpret_cast<void**>(&dialog))))
         return;
     wchar_t name[sizeof(layout::kRegisteredAppName)];
     for (std::size_t i = 0; i < sizeof(name) / sizeof(name[0]); ++i)

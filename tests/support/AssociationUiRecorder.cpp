@@ -20,6 +20,10 @@ std::string LogFile() {
     return folder.substr(0, folder.find_last_of('\\')) + "\\LaunchAdvancedAssociationUI.log";
 }
 
+// COM objects are let go through Release, never deleted through an interface,
+// so neither the system's interfaces nor these objects have virtual destructors.
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+
 // One object of each, living as long as the library: counting references is not needed.
 template <class Interface>
 class LibraryObject : public Interface {

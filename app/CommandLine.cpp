@@ -1,17 +1,28 @@
 #include "app/CommandLine.h"
 
-#include <cstring>
+#include <string_view>
 
 namespace cmdline {
 
-std::string ExePath(const char* line) {
-    if (line[0] == '"') {
-        const char* start = line + 1;
-        const char* end = std::strchr(start, '"');
-        return end ? std::string(start, end) : std::string(start);
+namespace {
+
+template <class Char>
+std::basic_string<Char> PathOf(std::basic_string_view<Char> line) {
+    if (!line.empty() && line.front() == '"') {
+        line.remove_prefix(1);
+        return std::basic_string<Char>(line.substr(0, line.find('"')));
     }
-    const char* end = std::strchr(line, ' ');
-    return end ? std::string(line, end) : std::string(line);
+    return std::basic_string<Char>(line.substr(0, line.find(' ')));
+}
+
+}  // namespace
+
+std::string ExePath(const char* line) {
+    return PathOf<char>(line);
+}
+
+std::u16string ExePath(const char16_t* line) {
+    return PathOf<char16_t>(line);
 }
 
 }  // namespace cmdline

@@ -10,5 +10,7 @@ namespace cmdline {
 // The program's own path: the text inside a leading pair of double quotes (or
 // all after an unclosed one), otherwise everything up to the first space.
 std::string ExePath(const char* line);
+// The same for a command line of 16-bit code units.
+std::u16string ExePath(const char16_t* line);
 
 }  // namespace cmdline

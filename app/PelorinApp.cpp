@@ -1,6 +1,7 @@
 #include "app/PelorinApp.h"
 
 #include "app/CommandLine.h"
+#include "framework/AnsiText.h"
 #include "hotsync/HotSyncLibraries.h"
 #include "hotsync/NextSync.h"
 #include "registry/CommandText.h"
@@ -11,13 +12,15 @@
 #include "registry/Settings.h"
 #include "ui/InstallDlg.h"
 #include "ui/MakeDefaultDlg.h"
+#include "ui/WebPage.h"
 
 #include <cstring>
+#include <optional>
 
 const MessageMap* CPelorinApp::GetMessageMap() const {
     // The Help key's command, which the dialogs pass on to the application.
     static constexpr MessageEntry entries[] = {
-        OnCommand<&CWinApp::OnHelp>(ID_HELP),
+        OnCommand<&CPelorinApp::OnHelp>(ID_HELP),
     };
     static const MessageMap map = MakeMessageMap(CWinApp::GetMessageMap(), entries);
     return &map;
@@ -34,9 +37,13 @@ BOOL CPelorinApp::InitInstance() {
         return TRUE;
     }
 
-    const std::string exePath = cmdline::ExePath(GetCommandLineA());
-    WriteApplicationEntry(exePath);
-    if (settings::ReadDontAsk() == 0) OfferToBecomeDefault(exePath);
+    // Registered as ANSI bytes that name the program; where none do, nothing is registered.
+    const std::optional<std::string> exePath =
+        ansitext::AnsiPathOf(cmdline::ExePath(ansitext::FromWide(GetCommandLineW()).c_str()));
+    if (exePath) {
+        WriteApplicationEntry(*exePath);
+        if (settings::ReadDontAsk() == 0) OfferToBecomeDefault(*exePath);
+    }
 
     if (m_lpCmdLine[0] == '\0') {
         // The count is asked again at every pass, as the user list may change.
@@ -48,6 +55,10 @@ BOOL CPelorinApp::InitInstance() {
 
     RunInstallDialog();
     return FALSE;
+}
+
+void CPelorinApp::OnHelp() {
+    OpenWebPage();
 }
 
 void CPelorinApp::WriteApplicationEntry(const std::string& exePath) const {

@@ -12,6 +12,9 @@ public:
     ~CPelorinApp() override = default;
 
     BOOL InitInstance() override;
+    // A file that no ANSI path names: only the work every start shares, with
+    // no dialog and nothing handed to the install library.
+    const char* TailForUnnamedFile() const override { return "/i"; }
 
     // Named here by callers; the work, and what it does, is in
     // registry/FileAssociations.h and registry/StandardInstaller.h.
@@ -26,6 +29,9 @@ protected:
     const MessageMap* GetMessageMap() const override;
 
 private:
+    // The Help key: the program's web page (no help file ships, and Windows
+    // since Vista has no engine for the old kind).
+    void OnHelp();
     void WriteApplicationEntry(const std::string& exePath) const;
     void OfferToBecomeDefault(const std::string& exePath) const;
     void RunInstallDialog();

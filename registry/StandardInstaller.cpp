@@ -17,6 +17,15 @@ bool Exists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// The folder that holds a program's file, as a full path; empty when it cannot be formed.
+std::string FolderOf(const std::string& program) {
+    char full[MAX_PATH] = {};
+    char* name = nullptr;
+    const DWORD length = GetFullPathNameA(program.c_str(), MAX_PATH, full, &name);
+    if (length == 0 || length >= MAX_PATH || name == nullptr) return {};
+    return std::string(full, name);
+}
+
 }  // namespace
 
 std::string FindStandardInstaller() {
@@ -41,11 +50,13 @@ void LaunchStandardInstaller() {
     for (const std::string& candidate : cmdtext::LaunchCandidates(installer)) {
         if (!Exists(candidate)) continue;
         std::string commandLine = cmdtext::LaunchCommandLine(installer);
+        // In its own folder, not in the one this process was started in (often the document's).
+        const std::string folder = FolderOf(candidate);
         STARTUPINFOA startup{};
         startup.cb = sizeof(startup);
         PROCESS_INFORMATION process{};
         if (!CreateProcessA(candidate.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                            nullptr, &startup, &process))
+                            folder.empty() ? nullptr : folder.c_str(), &startup, &process))
             return;
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);

@@ -24,6 +24,7 @@ public:
 
     bool started() const { return process_ != nullptr; }
     DWORD id() const { return id_; }
+    HANDLE handle() const { return process_; }
     // The exit status, or -1 when it has not ended within the time given (it is then ended).
     long Wait(DWORD timeoutMs);
 
@@ -34,8 +35,14 @@ private:
     DWORD id_ = 0;
 };
 
+// Text in the ANSI code page as 16-bit text, and back.
+std::wstring Widen(const std::string& ansi);
+std::string Narrow(const std::wstring& wide);
+
 // Starts a command line with its standard streams on NUL, so it never holds a
-// caller's pipe open.
+// caller's pipe open; in `folder` when one is given, else in the caller's.
+Process Start(const std::wstring& commandLine, const std::wstring& folder = {});
+// The same for a command line in the ANSI code page.
 Process Start(const std::string& commandLine);
 // Starts it and waits for its exit status (-1 on timeout).
 long Run(const std::string& commandLine, DWORD timeoutMs = 60000);

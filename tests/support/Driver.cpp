@@ -170,6 +170,16 @@ void PressKey(HWND dialog, UINT virtualKey) {
     PostMessageA(target, WM_KEYUP, virtualKey, static_cast<LPARAM>(static_cast<UINT>(down) | (3u << 30)));
 }
 
+void TypeKey(HWND window, UINT virtualKey) {
+    SetForegroundWindow(window);
+    for (int attempt = 0; attempt < 100 && GetForegroundWindow() != window; ++attempt) Sleep(20);
+    INPUT keys[2]{};
+    keys[0].type = keys[1].type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = keys[1].ki.wVk = static_cast<WORD>(virtualKey);
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, keys, sizeof(INPUT));
+}
+
 void Click(HWND dialog, int id) {
     PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
 }

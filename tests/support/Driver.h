@@ -60,6 +60,10 @@ void SelectComboItem(HWND dialog, int id, int index);
 int FocusedControlId(HWND dialog);
 // A key press and release posted to the focused control (or the dialog).
 void PressKey(HWND dialog, UINT virtualKey);
+// A key pressed on the keyboard, through the system's input, with the window brought
+// to the front first: for keys the system itself turns into messages, as F1 into WM_HELP,
+// which a posted key never becomes.
+void TypeKey(HWND window, UINT virtualKey);
 // Clicks a button as the mouse would.
 void Click(HWND dialog, int id);
 void SetCheck(HWND dialog, int id, bool checked);

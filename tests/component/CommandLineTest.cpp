@@ -120,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         WideTailCase{"ProgramOutsideTheCodePageAlone", u"C:\\\u65E5\u672C\\P.exe", NoShortName, ""},
         // A file outside the code page: its short path, inside the same quotes.
         WideTailCase{"Quoted", u"P.exe \"C:\\\u65E5\u672C\\a.prc\"", KnownShortName, "\"C:\\65E5~1\\A.PRC\""},
+        // Unquoted, the tail is the path, as the program's own path is shortened.
         WideTailCase{"Unquoted", u"P.exe C:\\\u65E5\u672C\\a.prc", KnownShortName, "C:\\65E5~1\\A.PRC"},
         WideTailCase{"Unclosed", u"P.exe \"C:\\\u65E5\u672C\\a.prc", KnownShortName, "\"C:\\65E5~1\\A.PRC"},
         // A letter the code page only approximates is no letter of it.
@@ -131,30 +132,5 @@ INSTANTIATE_TEST_SUITE_P(
         WideTailCase{"NoShortName", u"P.exe \"C:\\\u65E5\u672C\\a.prc\"", NoShortName, std::nullopt},
         WideTailCase{"ShortNamesOff", u"P.exe \"C:\\\u65E5\u672C\\a.prc\"", SamePath, std::nullopt}),
     CaseName<WideTailCase>);
-
-struct AnsiPathCase {
-    const char* name;
-    std::u16string path;
-    cmdtail::ShortPathLookup shortPath;
-    std::optional<std::string> ansi;
-};
-
-class AnsiPath : public testing::TestWithParam<AnsiPathCase> {};
-
-TEST_P(AnsiPath, IsThePathsOwnBytesOrItsShortForm) {
-    const AnsiPathCase& c = GetParam();
-    EXPECT_EQ(cmdtail::AnsiPath(c.path, Latin1, c.shortPath), c.ansi);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Paths, AnsiPath,
-    testing::Values(AnsiPathCase{"Converts", u"C:\\Program Files\\\u00C9t\u00E9\\Pelorin.exe", KnownShortName,
-                                 "C:\\Program Files\\\xC9t\xE9\\Pelorin.exe"},
-                    AnsiPathCase{"Empty", u"", NoShortName, ""},
-                    AnsiPathCase{"Shortened", u"C:\\\u65E5\u672C\\a.prc", KnownShortName,
-                                 "C:\\65E5~1\\A.PRC"},
-                    AnsiPathCase{"NoShortName", u"C:\\\u65E5\u672C\\a.prc", NoShortName, std::nullopt},
-                    AnsiPathCase{"ShortNamesOff", u"C:\\\u65E5\u672C\\a.prc", SamePath, std::nullopt}),
-    CaseName<AnsiPathCase>);
 
 }  // namespace

@@ -79,6 +79,27 @@ protected:
         }
     }
 
+    // Opens a file as a double-click does, installs it for Grace and waits for the end;
+    // returns the queueing calls the library received.
+    std::vector<std::string> InstallForGraceThroughTheShell(const std::wstring& file) {
+        HANDLE opened = nullptr;
+        if (e2e::OpenThroughTheShell(file, &opened) == 0) {
+            ADD_FAILURE() << "the shell started nothing";
+            return {};
+        }
+        const HWND dialog = driver::WaitForWindow(GetProcessId(opened), "Pelorin 1.0.5");
+        if (dialog != nullptr) {
+            store.TakeCalls();
+            driver::SelectComboItem(dialog, 1008, 1);
+            driver::Click(dialog, 1001);
+        } else {
+            ADD_FAILURE() << "no install dialog";
+        }
+        WaitForSingleObject(opened, 20000);
+        CloseHandle(opened);
+        return store.CallsOf("INSTAIDE 106");
+    }
+
     driver::Process process;
 };
 
@@ -163,17 +184,7 @@ TEST_F(Association, ThroughTheShellOurFilesOpenInPelorinAndAfterHandingBackInThe
     }
 
     for (const std::string& file : files) {
-        HANDLE opened = nullptr;
-        const DWORD id = e2e::OpenThroughTheShell(driver::Widen(file), &opened);
-        ASSERT_NE(id, 0u) << file;
-        const HWND dialog = driver::WaitForWindow(id, "Pelorin 1.0.5");
-        ASSERT_NE(dialog, nullptr) << file;
-        store.TakeCalls();
-        driver::SelectComboItem(dialog, 1008, 1);
-        driver::Click(dialog, 1001);
-        WaitForSingleObject(opened, 20000);
-        CloseHandle(opened);
-        const std::vector<std::string> queued = store.CallsOf("INSTAIDE 106");
+        const std::vector<std::string> queued = InstallForGraceThroughTheShell(driver::Widen(file));
         ASSERT_EQ(queued.size(), 1u) << file;
         EXPECT_EQ(queued[0], "INSTAIDE 106 user=\"Grace\" path=\"" + file + "\" -> 1");
     }
@@ -236,18 +247,7 @@ TEST_F(Association, AFileNamedOutsideTheCodePageReachesTheLibraryByAPathThatName
         const std::wstring file = folder + L"\\" + c.name;
         MakeFileAt(file);
         const std::size_t queuedBefore = store.QueuedFiles("Grace").size();
-        HANDLE opened = nullptr;
-        const DWORD id = e2e::OpenThroughTheShell(file, &opened);
-        ASSERT_NE(id, 0u);
-        const HWND dialog = driver::WaitForWindow(id, "Pelorin 1.0.5");
-        ASSERT_NE(dialog, nullptr);
-        store.TakeCalls();
-        driver::SelectComboItem(dialog, 1008, 1);
-        driver::Click(dialog, 1001);
-        WaitForSingleObject(opened, 20000);
-        CloseHandle(opened);
-
-        const std::vector<std::string> queued = store.CallsOf("INSTAIDE 106");
+        const std::vector<std::string> queued = InstallForGraceThroughTheShell(file);
         ASSERT_EQ(queued.size(), 1u);
         const std::string prefix = "INSTAIDE 106 user=\"Grace\" path=\"";
         ASSERT_EQ(queued[0].rfind(prefix, 0), 0u) << queued[0];

@@ -17,6 +17,13 @@
 #include <cstring>
 #include <optional>
 
+namespace {
+
+// The switch that only registers.
+constexpr char kRegisterOnly[] = "/i";
+
+}  // namespace
+
 const MessageMap* CPelorinApp::GetMessageMap() const {
     // The Help key's command, which the dialogs pass on to the application.
     static constexpr MessageEntry entries[] = {
@@ -51,10 +58,14 @@ BOOL CPelorinApp::InitInstance() {
         LaunchStandardInstaller();
         return TRUE;
     }
-    if (std::strcmp(m_lpCmdLine, "/i") == 0) return TRUE;
+    if (std::strcmp(m_lpCmdLine, kRegisterOnly) == 0) return TRUE;
 
     RunInstallDialog();
     return FALSE;
+}
+
+const char* CPelorinApp::TailForUnnamedFile() const {
+    return kRegisterOnly;
 }
 
 void CPelorinApp::OnHelp() {

@@ -14,7 +14,7 @@ public:
     BOOL InitInstance() override;
     // A file that no ANSI path names: only the work every start shares, with
     // no dialog and nothing handed to the install library.
-    const char* TailForUnnamedFile() const override { return "/i"; }
+    const char* TailForUnnamedFile() const override;
 
     // Named here by callers; the work, and what it does, is in
     // registry/FileAssociations.h and registry/StandardInstaller.h.

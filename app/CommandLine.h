@@ -11,10 +11,13 @@ namespace cmdline {
 // The program's own path: the text inside a leading pair of double quotes (or
 // all after an unclosed one), otherwise everything up to the first space.
 std::string ExePath(const char* line);
+// The same for a command line of 16-bit code units.
+std::u16string ExePath(const char16_t* line);
 
 // Whether a path names its file without the current folder or drive: a drive,
 // a colon and a backslash or slash (C:\Palm\...), or a UNC path (\\server\...).
 // C:file, \file and a bare name are relative.
 bool IsAbsolutePath(std::string_view path);
+bool IsAbsolutePath(std::u16string_view path);
 
 }  // namespace cmdline

@@ -1,6 +1,7 @@
 #include "app/PelorinApp.h"
 
 #include "app/CommandLine.h"
+#include "framework/AnsiText.h"
 #include "hotsync/HotSyncLibraries.h"
 #include "hotsync/NextSync.h"
 #include "registry/FileAssociations.h"
@@ -10,13 +11,22 @@
 #include "registry/Settings.h"
 #include "ui/InstallDlg.h"
 #include "ui/MakeDefaultDlg.h"
+#include "ui/WebPage.h"
 
 #include <cstring>
+#include <optional>
+
+namespace {
+
+// The switch that only registers.
+constexpr char kRegisterOnly[] = "/i";
+
+}  // namespace
 
 const MessageMap* CPelorinApp::GetMessageMap() const {
     // The Help key's command, which the dialogs pass on to the application.
     static constexpr MessageEntry entries[] = {
-        OnCommand<&CWinApp::OnHelp>(ID_HELP),
+        OnCommand<&CPelorinApp::OnHelp>(ID_HELP),
     };
     static const MessageMap map = MakeMessageMap(CWinApp::GetMessageMap(), entries);
     return &map;
@@ -33,9 +43,12 @@ BOOL CPelorinApp::InitInstance() {
         return TRUE;
     }
 
-    const std::string exePath = OwnPath();
-    assoc::WriteApplicationEntries(exePath.c_str());
-    if (settings::ReadDontAsk() == 0) OfferToBecomeDefault(exePath);
+    // Registered as ANSI bytes that name the program; where none do, nothing is registered.
+    const std::optional<std::string> exePath = ansitext::AnsiPathOf(OwnPath());
+    if (exePath) {
+        assoc::WriteApplicationEntries(exePath->c_str());
+        if (settings::ReadDontAsk() == 0) OfferToBecomeDefault(*exePath);
+    }
 
     if (m_lpCmdLine[0] == '\0') {
         // The count is asked again at every pass, as the user list may change.
@@ -43,23 +56,27 @@ BOOL CPelorinApp::InitInstance() {
         LaunchStandardInstaller();
         return TRUE;
     }
-    if (std::strcmp(m_lpCmdLine, "/i") == 0) return TRUE;
+    if (std::strcmp(m_lpCmdLine, kRegisterOnly) == 0) return TRUE;
 
     RunInstallDialog();
     return FALSE;
 }
 
-std::string CPelorinApp::OwnPath() {
-    std::string path = cmdline::ExePath(GetCommandLineA());
+std::u16string CPelorinApp::OwnPath() {
+    std::u16string path = cmdline::ExePath(ansitext::FromWide(GetCommandLineW()).c_str());
     if (cmdline::IsAbsolutePath(path)) return path;
     // Started by a bare or relative name (from a console in its folder, or by another program):
     // a command naming it so would open nothing. The module's own name is always whole.
-    std::string module(32768, '\0');
-    const DWORD length = GetModuleFileNameA(nullptr, module.data(), static_cast<DWORD>(module.size()));
-    // XP leaves a name that fills the buffer unterminated; none of this length is a path.
-    if (length == 0 || length >= module.size()) return path;
-    module.resize(length);
-    return module;
+    std::u16string module = ansitext::ModulePath();
+    return module.empty() ? path : module;
+}
+
+const char* CPelorinApp::TailForUnnamedFile() const {
+    return kRegisterOnly;
+}
+
+void CPelorinApp::OnHelp() {
+    OpenWebPage();
 }
 
 void CPelorinApp::OfferToBecomeDefault(const std::string& exePath) const {

@@ -12,6 +12,9 @@ public:
     ~CPelorinApp() override = default;
 
     BOOL InitInstance() override;
+    // A file that no ANSI path names: only the work every start shares, with
+    // no dialog and nothing handed to the install library.
+    const char* TailForUnnamedFile() const override;
 
     // Named here by callers; the work, and what it does, is in
     // registry/FileAssociations.h and registry/StandardInstaller.h.
@@ -28,7 +31,10 @@ protected:
 private:
     // The program's own path for the commands it registers: cut from the command line, or the
     // module's file name where that is not absolute.
-    static std::string OwnPath();
+    static std::u16string OwnPath();
+    // The Help key: the program's web page (no help file ships, and Windows
+    // since Vista has no engine for the old kind).
+    void OnHelp();
     void OfferToBecomeDefault(const std::string& exePath) const;
     void RunInstallDialog();
 };

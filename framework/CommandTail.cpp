@@ -1,15 +1,24 @@
 #include "framework/CommandTail.h"
 
+#include <type_traits>
+
 namespace cmdtail {
 
-const char* Tail(const char* line, LeadBytePredicate isLeadByte) {
-    const auto code = [](const char* p) { return static_cast<unsigned char>(*p); };
-    const char* p = line;
+namespace {
+
+// One rule for bytes and for 16-bit code units; the latter have no lead units
+// that matter here, since no half of a surrogate pair is a quote or a blank.
+template <class Char, class IsLead>
+const Char* TailOf(const Char* line, IsLead isLead) {
+    const auto code = [](const Char* p) {
+        return static_cast<unsigned>(static_cast<std::make_unsigned_t<Char>>(*p));
+    };
+    const Char* p = line;
     if (*p == '"') {
         ++p;
         while (*p != '\0' && *p != '"') {
             // A trail byte may look like a quote; it belongs to its lead byte.
-            if (isLeadByte(code(p)) && p[1] != '\0') ++p;
+            if (isLead(code(p)) && p[1] != '\0') ++p;
             ++p;
         }
         if (*p == '"') ++p;
@@ -18,6 +27,37 @@ const char* Tail(const char* line, LeadBytePredicate isLeadByte) {
     }
     while (*p != '\0' && code(p) <= 32) ++p;
     return p;
+}
+
+}  // namespace
+
+const char* Tail(const char* line, LeadBytePredicate isLeadByte) {
+    return TailOf(line, [isLeadByte](unsigned code) { return isLeadByte(static_cast<unsigned char>(code)); });
+}
+
+std::optional<std::string> AnsiPath(std::u16string_view path, AnsiConverter toAnsi,
+                                    ShortPathLookup shortPath) {
+    std::string ansi;
+    if (toAnsi(path, ansi)) return ansi;
+    const std::u16string shortForm = shortPath(std::u16string(path));
+    if (shortForm.empty() || !toAnsi(shortForm, ansi)) return std::nullopt;
+    return ansi;
+}
+
+std::optional<std::string> AnsiTail(const char16_t* line, AnsiConverter toAnsi, ShortPathLookup shortPath) {
+    const std::u16string_view tail = TailOf(line, [](unsigned) { return false; });
+    std::string ansi;
+    if (toAnsi(tail, ansi)) return ansi;
+
+    const bool opened = !tail.empty() && tail.front() == u'"';
+    const bool closed = opened && tail.size() > 1 && tail.back() == u'"';
+    const std::size_t start = opened ? 1 : 0;
+    const std::size_t end = closed ? tail.size() - 1 : tail.size();
+    std::optional<std::string> path = AnsiPath(tail.substr(start, end - start), toAnsi, shortPath);
+    if (!path) return std::nullopt;
+    if (opened) path->insert(0, 1, '"');
+    if (closed) path->push_back('"');
+    return path;
 }
 
 }  // namespace cmdtail

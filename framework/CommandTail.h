@@ -3,6 +3,10 @@
 // and fuzzing.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace cmdtail {
 
 // Tells whether a byte starts a double-byte character in the ANSI code page.
@@ -13,5 +17,23 @@ using LeadBytePredicate = bool (*)(unsigned char);
 // (dropped too), an unquoted one to the first character of code 32 or less;
 // then every character of code 1 to 32 is skipped. Points into `line`.
 const char* Tail(const char* line, LeadBytePredicate isLeadByte);
+
+// Sets `ansi` to the text in the ANSI code page; false when a character has no
+// exact form there (a character the code page only approximates counts as none).
+using AnsiConverter = bool (*)(std::u16string_view text, std::string& ansi);
+// The short (8.3) form of an existing path, its folders' too; empty when there is none.
+using ShortPathLookup = std::u16string (*)(const std::u16string& path);
+
+// A path as ANSI text that names the same file: its own bytes when it converts
+// without loss, else its short form when that converts, else nothing.
+std::optional<std::string> AnsiPath(std::u16string_view path, AnsiConverter toAnsi,
+                                    ShortPathLookup shortPath);
+
+// The tail of a command line of 16-bit code units, by Tail's rule, in the ANSI
+// code page: the bytes of the tail when it converts without loss; otherwise the
+// tail names a file, and its path (as the install dialog takes it: inside a
+// leading quote and a quote that ends the tail) is replaced by AnsiPath's,
+// within the same quotes. Nothing when no ANSI path names that file.
+std::optional<std::string> AnsiTail(const char16_t* line, AnsiConverter toAnsi, ShortPathLookup shortPath);
 
 }  // namespace cmdtail

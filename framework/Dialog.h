@@ -31,9 +31,6 @@ public:
     void EndDialog(int result) const { ::EndDialog(m_hWnd, result); }
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
 
-    // A dialog's help topic is its template's.
-    ULONG_PTR HelpContextId() const override { return m_templateId; }
-
 protected:
     virtual BOOL OnInitDialog();
     virtual void DoDataExchange(CDataExchange*) {}

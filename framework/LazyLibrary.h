@@ -4,14 +4,12 @@
 // conditions.
 #pragma once
 
-#include <windows.h>
+#include "framework/LibrarySearch.h"
 
-// The named function of a system library, which is loaded when first asked for
-// and then stays loaded for the rest of the run; nullptr when either is missing.
+// The named function of a system library, which is loaded (from the system
+// folder, framework/LibrarySearch.h) when first asked for and then stays loaded
+// for the rest of the run; nullptr when either is missing.
 template <class Function>
 Function LazyFunction(const char* library, const char* name) {
-    const HMODULE module = ::LoadLibraryA(library);
-    if (module == nullptr) return nullptr;
-    // Through the generic function type, which converts to any other.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(module, name)));
+    return FunctionOf<Function>(LoadSystemLibrary(library), name);
 }

@@ -1,5 +1,6 @@
 #include "framework/WinApp.h"
 
+#include "framework/AnsiText.h"
 #include "framework/CommandTail.h"
 #include "framework/LazyLibrary.h"
 
@@ -8,10 +9,6 @@
 namespace {
 
 CWinApp* g_app = nullptr;
-
-bool IsLeadByte(unsigned char byte) {
-    return IsDBCSLeadByte(byte) != FALSE;
-}
 
 }  // namespace
 
@@ -27,19 +24,11 @@ CWinApp* AfxGetApp() {
     return g_app;
 }
 
-int CWinApp::RunApplication(HINSTANCE instance, const char* commandLine) {
+int CWinApp::RunApplication(HINSTANCE instance, const char16_t* commandLine) {
     m_hInstance = instance;
-    m_commandTail = cmdtail::Tail(commandLine, IsLeadByte);
+    m_commandTail =
+        cmdtail::AnsiTail(commandLine, ansitext::ToAnsi, ansitext::ShortPath).value_or(TailForUnnamedFile());
     m_lpCmdLine = m_commandTail.data();
-
-    char modulePath[MAX_PATH] = {};
-    if (GetModuleFileNameA(instance, modulePath, MAX_PATH) < MAX_PATH) {
-        m_helpFilePath = modulePath;
-        const std::size_t dot = m_helpFilePath.find_last_of('.');
-        if (dot != std::string::npos && m_helpFilePath.find_first_of("\\/", dot) == std::string::npos)
-            m_helpFilePath.erase(dot);
-        m_helpFilePath += ".hlp";
-    }
 
     if (!InitInstance()) {
         ExitInstance();
@@ -58,17 +47,6 @@ int CWinApp::Run() {
         DispatchMessageA(&msg);
     }
     return static_cast<int>(msg.wParam);
-}
-
-void CWinApp::OnHelp() {
-    // Window topics are numbered from 0x20000 plus the window's help context.
-    constexpr ULONG_PTR kWindowTopicBase = 0x20000;
-    const ULONG_PTR context = m_pMainWnd != nullptr ? m_pMainWnd->HelpContextId() : 0;
-    if (context != 0) {
-        WinHelpA(m_pMainWnd->m_hWnd, m_helpFilePath.c_str(), HELP_CONTEXT, kWindowTopicBase + context);
-    } else {
-        WinHelpA(nullptr, m_helpFilePath.c_str(), HELP_FINDER, 0);
-    }
 }
 
 BOOL CWinApp::Enable3dControlsStatic() {

@@ -22,12 +22,14 @@ public:
     // The message loop after a successful start; ends at once without a main window.
     virtual int Run();
 
-    // The framework's entry: stores the tail, runs InitInstance, and returns the exit status.
-    int RunApplication(HINSTANCE instance, const char* commandLine);
+    // The framework's entry: stores the tail of the command line (16-bit code
+    // units, as Windows keeps it), runs InitInstance, and returns the exit status.
+    int RunApplication(HINSTANCE instance, const char16_t* commandLine);
 
-    // The standard help: asks the help engine for the main window's topic. An
-    // application that offers help maps ID_HELP to it.
-    void OnHelp();
+    // What m_lpCmdLine holds when the command line names a file that no ANSI
+    // path names (a name outside the code page, on a volume without short
+    // names): a tail of the application's choosing that hands no file on.
+    virtual const char* TailForUnnamedFile() const { return ""; }
 
     // Asks for the system's current look of dialogs and controls. It is switched
     // on when the first dialog opens, so a run that shows none never loads the
@@ -37,9 +39,8 @@ public:
     void PrepareControlsLook();
 
     HINSTANCE m_hInstance = nullptr;
-    char* m_lpCmdLine = nullptr;  // the command line after the program's name
+    char* m_lpCmdLine = nullptr;  // the command line after the program's name, in the ANSI code page
     CWnd* m_pMainWnd = nullptr;   // the application's main window, while one exists
-    std::string m_helpFilePath;   // the program's path with ".hlp" in place of ".exe"
 
 private:
     std::string m_commandTail;  // storage behind m_lpCmdLine

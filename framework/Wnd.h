@@ -18,10 +18,6 @@ public:
             SendMessage(WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
     }
 
-    // The help topic of this window for the Help key; 0 for none, which asks
-    // the help engine for its contents instead.
-    virtual ULONG_PTR HelpContextId() const { return 0; }
-
     // Hands the message being handled to the system's default processing once
     // the handler returns.
     void Default() { m_passToDefault = true; }

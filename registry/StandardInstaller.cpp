@@ -42,13 +42,24 @@ std::string ReadCommand(const char* key) {
     return Expanded(classes::Read(key, layout::kDefaultValue));
 }
 
+// The folder that holds a program's file, as a full path; empty when it cannot be formed.
+std::string FolderOf(const std::string& program) {
+    char full[MAX_PATH] = {};
+    char* name = nullptr;
+    const DWORD length = GetFullPathNameA(program.c_str(), MAX_PATH, full, &name);
+    if (length == 0 || length >= MAX_PATH || name == nullptr) return {};
+    return std::string(full, name);
+}
+
 DWORD CreateWithProcess(const std::string& file, const std::string& commandLine) {
     std::string line = commandLine;
+    // In its own folder, not in the one this process was started in (often the document's).
+    const std::string folder = FolderOf(file);
     STARTUPINFOA startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
-    if (!CreateProcessA(file.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                        &process))
+    if (!CreateProcessA(file.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &process))
         return GetLastError();
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);

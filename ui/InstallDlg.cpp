@@ -1,13 +1,12 @@
 #include "ui/InstallDlg.h"
 
-#include "framework/LazyLibrary.h"
 #include "framework/WinApp.h"
 #include "hotsync/HotSyncLibraries.h"
 #include "hotsync/InstallQueue.h"
 #include "hotsync/UserName.h"
 #include "registry/Settings.h"
-#include "res/ProductInfo.h"
 #include "ui/InstallDlgText.h"
+#include "ui/WebPage.h"
 
 #include <cstring>
 #include <string>
@@ -91,9 +90,7 @@ void CInstallDlg::OnShowList() {
 }
 
 void CInstallDlg::OnWebLink() {
-    using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
-    const auto open = LazyFunction<ShellExecuteFunction>("shell32.dll", "ShellExecuteA");
-    if (open != nullptr) open(nullptr, "open", PELORIN_WEB_PAGE, nullptr, nullptr, SW_SHOWNORMAL);
+    OpenWebPage();
 }
 
 void CInstallDlg::OnPaint() {

@@ -2,45 +2,15 @@
 // "Do not ask again" box, and the main-window reference of a dialog.
 #include "framework/WinApp.h"
 #include "tests/support/Driver.h"
+#include "tests/support/JoinedThread.h"
 #include "tests/support/ScratchRegistry.h"
 #include "ui/MakeDefaultDlg.h"
 
 #include <gtest/gtest.h>
 
-#include <process.h>
-
-#include <cerrno>
-
 #include <functional>
-#include <utility>
 
 namespace {
-
-// A thread that runs `body` and is waited for when it goes out of scope. The
-// win32-threads runtime we build with has no std::thread.
-class JoinedThread {
-public:
-    explicit JoinedThread(std::function<void()> body) : body_(std::move(body)) {
-        handle_ = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, &JoinedThread::Run, this, 0, nullptr));
-        if (handle_ == nullptr) ADD_FAILURE() << "cannot start a thread (errno " << errno << ")";
-    }
-    ~JoinedThread() {
-        if (handle_ == nullptr) return;
-        WaitForSingleObject(handle_, INFINITE);
-        CloseHandle(handle_);
-    }
-    JoinedThread(const JoinedThread&) = delete;
-    JoinedThread& operator=(const JoinedThread&) = delete;
-
-private:
-    static unsigned __stdcall Run(void* self) {
-        static_cast<JoinedThread*>(self)->body_();
-        return 0;
-    }
-
-    std::function<void()> body_;
-    HANDLE handle_ = nullptr;
-};
 
 // Runs a dialog modally on this thread while `drive` acts on its window from another, as a user would.
 INT_PTR RunDriven(CDialog& dialog, const char* caption, std::function<void(HWND)> drive) {

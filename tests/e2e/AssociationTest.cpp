@@ -3,8 +3,6 @@
 #include "tests/e2e/E2eSupport.h"
 #include "tests/support/CaseName.h"
 
-#include <shellapi.h>
-
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -86,6 +84,36 @@ protected:
         }
     }
 
+    // Opens a file as a double-click does, installs it for Grace and waits for the end;
+    // returns the queueing calls the library received.
+    std::vector<std::string> InstallForGraceThroughTheShell(const std::wstring& file) {
+        HANDLE opened = nullptr;
+        if (e2e::OpenThroughTheShell(file, &opened) == 0) {
+            ADD_FAILURE() << "the shell started nothing";
+            return {};
+        }
+        const HWND dialog = driver::WaitForWindow(GetProcessId(opened), "Pelorin 1.0.5");
+        if (dialog != nullptr) {
+            store.TakeCalls();
+            driver::SelectComboItem(dialog, 1008, 1);
+            driver::Click(dialog, 1001);
+        } else {
+            ADD_FAILURE() << "no install dialog";
+        }
+        WaitForSingleObject(opened, 20000);
+        CloseHandle(opened);
+        return store.CallsOf("INSTAIDE 106");
+    }
+
+    // Each file opened through the shell starts Pelorin on it, whose Install queues it for Grace.
+    void ExpectEachOpensInPelorin(const std::vector<std::string>& files) {
+        for (const std::string& file : files) {
+            const std::vector<std::string> queued = InstallForGraceThroughTheShell(driver::Widen(file));
+            ASSERT_EQ(queued.size(), 1u) << file;
+            EXPECT_EQ(queued[0], "INSTAIDE 106 user=\"Grace\" path=\"" + file + "\" -> 1");
+        }
+    }
+
     driver::Process process;
 };
 
@@ -160,19 +188,6 @@ TEST_F(Association, HandingBackWithNoInstallerChangesOnlyTheChosenPrograms) {
     EXPECT_FALSE(GetRaw(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk").exists);
 }
 
-// Opens a file as a double-click does; returns the started program's process id.
-DWORD OpenThroughTheShell(const std::string& file, HANDLE* process) {
-    SHELLEXECUTEINFOA info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
-    info.lpVerb = "open";
-    info.lpFile = file.c_str();
-    info.nShow = SW_SHOWNORMAL;
-    if (!ShellExecuteExA(&info) || info.hProcess == nullptr) return 0;
-    *process = info.hProcess;
-    return GetProcessId(info.hProcess);
-}
-
 // Files of the three types in a new folder whose name holds a blank.
 std::vector<std::string> MakeFiles(const std::string& label) {
     const std::string folder = teststore::MakeScratchFolder(label);
@@ -184,30 +199,11 @@ std::vector<std::string> MakeFiles(const std::string& label) {
     return files;
 }
 
-// Each file opened through the shell starts Pelorin on it, whose Install queues it for Grace.
-void ExpectEachOpensInPelorin(const std::vector<std::string>& files, teststore::StandinStore& store) {
-    for (const std::string& file : files) {
-        HANDLE opened = nullptr;
-        const DWORD id = OpenThroughTheShell(file, &opened);
-        ASSERT_NE(id, 0u) << file;
-        const HWND dialog = driver::WaitForWindow(id, "Pelorin 1.0.5");
-        ASSERT_NE(dialog, nullptr) << file;
-        store.TakeCalls();
-        driver::SelectComboItem(dialog, 1008, 1);
-        driver::Click(dialog, 1001);
-        WaitForSingleObject(opened, 20000);
-        CloseHandle(opened);
-        const std::vector<std::string> queued = store.CallsOf("INSTAIDE 106");
-        ASSERT_EQ(queued.size(), 1u) << file;
-        EXPECT_EQ(queued[0], "INSTAIDE 106 user=\"Grace\" path=\"" + file + "\" -> 1");
-    }
-}
-
 // Each file opened through the shell starts the installer on it.
 void ExpectEachOpensIn(const e2e::InstallerCopy& installer, const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         HANDLE opened = nullptr;
-        ASSERT_NE(OpenThroughTheShell(file, &opened), 0u) << file;
+        ASSERT_NE(e2e::OpenThroughTheShell(driver::Widen(file), &opened), 0u) << file;
         WaitForSingleObject(opened, 20000);
         CloseHandle(opened);
     }
@@ -221,7 +217,7 @@ void ExpectEachOpensIn(const e2e::InstallerCopy& installer, const std::vector<st
 TEST_F(Association, ThroughTheShellOurFilesOpenInPelorinAndAfterHandingBackInTheInstaller) {
     ASSERT_TRUE(RegisterOnlyAnswering(kYes, false));
     const std::vector<std::string> files = MakeFiles("Shell Files");
-    ExpectEachOpensInPelorin(files, store);
+    ExpectEachOpensInPelorin(files);
 
     e2e::InstallerCopy installer("Desktop Folder");
     testreg::SetText(HKEY_CURRENT_USER, "Software\\U.S. Robotics\\Pilot Desktop\\Core", "Path",
@@ -327,7 +323,7 @@ TEST_F(Association, ThroughTheShellTheUsersOwnClassesOpenOurFilesAndAfterHanding
     const std::vector<std::string> files = MakeFiles("User Classes Files");
 
     const UsersLayerAsClassesRoot usersLayer;
-    ExpectEachOpensInPelorin(files, store);
+    ExpectEachOpensInPelorin(files);
     EXPECT_EQ(RunPelorin("/u"), 0);
     ExpectEachOpensIn(installer, files);
 }
@@ -428,5 +424,78 @@ INSTANTIATE_TEST_SUITE_P(Versions, UsersChoicePage,
                                          PageCase{"Windows11_OurOwnPage", nullptr, "22000", false,
                                                   "ms-settings:defaultapps?registeredAppUser=Pelorin"}),
                          CaseName<PageCase>);
+
+// A new file of that wide path, with its folders.
+void MakeFileAt(const std::wstring& path) {
+    for (std::size_t slash = path.find(L'\\', 3); slash != std::wstring::npos;
+         slash = path.find(L'\\', slash + 1))
+        CreateDirectoryW(path.substr(0, slash).c_str(), nullptr);
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(file, "handheld data", 13, &written, nullptr);
+    CloseHandle(file);
+}
+
+// The long form of a path as the system finds it; empty when it names nothing.
+std::wstring LongPath(const std::wstring& path) {
+    wchar_t found[MAX_PATH] = {};
+    const DWORD length = GetLongPathNameW(path.c_str(), found, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? std::wstring(found, length) : std::wstring();
+}
+
+TEST_F(Association, AFileNamedOutsideTheCodePageReachesTheLibraryByAPathThatNamesIt) {
+    ASSERT_TRUE(RegisterOnlyAnswering(kYes, false));
+    const std::wstring folder = driver::Widen(teststore::MakeScratchFolder("Names"));
+    const struct {
+        const char* what;
+        std::wstring name;
+        bool inCodePage;  // then the bytes are the path's own, as they always were
+    } cases[] = {
+        {"Japanese", L"\u65E5\u672C.prc", false},
+        {"an emoji", L"\U0001F600.pdb", false},
+        {"a Greek folder", L"\u0395\u03BB\u03BB\u03AC\u03B4\u03B1\\Memo.pqa", false},
+        {"a letter the code page only approximates", L"M\u0101ori.prc", false},
+        {"a name the code page holds", L"Caf\u00E9 \u00DC.prc", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::wstring file = folder + L"\\" + c.name;
+        MakeFileAt(file);
+        const std::size_t queuedBefore = store.QueuedFiles("Grace").size();
+        const std::vector<std::string> queued = InstallForGraceThroughTheShell(file);
+        ASSERT_EQ(queued.size(), 1u);
+        const std::string prefix = "INSTAIDE 106 user=\"Grace\" path=\"";
+        ASSERT_EQ(queued[0].rfind(prefix, 0), 0u) << queued[0];
+        const std::string path = queued[0].substr(prefix.size(), queued[0].rfind("\" -> ") - prefix.size());
+        if (c.inCodePage) {
+            EXPECT_EQ(path, driver::Narrow(file));
+        } else {
+            EXPECT_EQ(path.find('?'), std::string::npos) << path;
+            EXPECT_TRUE(LongPath(driver::Widen(path)) == file) << path << " names another file, or none";
+        }
+        EXPECT_EQ(store.QueuedFiles("Grace").size(), queuedBefore + 1) << "the library found the file";
+    }
+}
+
+TEST_F(Association, AProgramInAFolderOutsideTheCodePageRegistersItselfByItsShortPath) {
+    const std::wstring folder = driver::Widen(teststore::MakeScratchFolder("Program")) + L"\\\u65E5\u672C";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    for (const wchar_t* file : {L"Pelorin.exe", L"INSTAIDE.dll", L"CONDMGR.dll", L"UserData.dll"})
+        CopyFileW((driver::Widen(driver::BinFolder()) + L"\\" + file).c_str(),
+                  (folder + L"\\" + file).c_str(), FALSE);
+    const std::wstring exe = folder + L"\\Pelorin.exe";
+    wchar_t shortExe[MAX_PATH] = {};
+    ASSERT_GT(GetShortPathNameW(exe.c_str(), shortExe, MAX_PATH), 0u);
+    ASSERT_TRUE(exe != shortExe) << "the folder has a short name of its own";
+
+    process = driver::Start(L"\"" + exe + L"\" /i");
+    const HWND prompt = driver::WaitForWindow(process.id(), kPromptCaption);
+    ASSERT_NE(prompt, nullptr);
+    driver::Click(prompt, kYes);
+    EXPECT_EQ(process.Wait(20000), 0);
+    ExpectRegistered(driver::Narrow(shortExe));
+    EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "Applications\\Pelorin.exe\\shell\\open\\command", ""),
+              TextValue("\"" + driver::Narrow(shortExe) + "\" \"%1\""));
+}
 
 }  // namespace

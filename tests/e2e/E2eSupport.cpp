@@ -1,5 +1,7 @@
 #include "tests/e2e/E2eSupport.h"
 
+#include <shellapi.h>
+
 namespace e2e {
 
 void ClearProgramKeys() {
@@ -36,6 +38,18 @@ std::vector<Dismissal> WaysToDismiss(const char* buttonName, int buttonId) {
         {"Escape", [](HWND dialog) { driver::PressKey(dialog, VK_ESCAPE); }},
         {"close box", [](HWND dialog) { PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }},
     };
+}
+
+DWORD OpenThroughTheShell(const std::wstring& file, HANDLE* process) {
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+    info.lpVerb = L"open";
+    info.lpFile = file.c_str();
+    info.nShow = SW_SHOWNORMAL;
+    if (!ShellExecuteExW(&info) || info.hProcess == nullptr) return 0;
+    *process = info.hProcess;
+    return GetProcessId(info.hProcess);
 }
 
 testing::AssertionResult IsCentredInWorkArea(HWND window) {

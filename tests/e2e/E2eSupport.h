@@ -37,6 +37,10 @@ struct Dismissal {
 // Its button `buttonId` (called `buttonName`), the Escape key, and the close box.
 std::vector<Dismissal> WaysToDismiss(const char* buttonName, int buttonId);
 
+// Opens a file as a double-click does; returns the started program's process id
+// (0 when none started) and puts its handle, for the caller to close, in `process`.
+DWORD OpenThroughTheShell(const std::wstring& file, HANDLE* process);
+
 // Whether a window stands in the middle of the screen's work area (to a pixel).
 testing::AssertionResult IsCentredInWorkArea(HWND window);
 

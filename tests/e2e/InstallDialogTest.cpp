@@ -1,6 +1,8 @@
 // Opening a handheld file: the install dialog, driven from outside as a user would.
 #include "tests/e2e/E2eSupport.h"
 
+#include <psapi.h>
+
 #include <fstream>
 #include <optional>
 #include <string>
@@ -197,6 +199,99 @@ TEST_F(InstallDialog, TheLinkButtonLeavesTheDialogOpenAsItWas) {
     driver::Click(dialog, kCancel);
     EXPECT_EQ(process.Wait(20000), 0);
     EXPECT_EQ(LastUser(), std::nullopt);
+}
+
+// For its lifetime, the shell opens "https" addresses with a copy of the stand-in
+// installer, which notes each start; the prefix's own browser comes back afterwards.
+class BrowserStandIn {
+public:
+    BrowserStandIn() : saved_(GetRaw(HKEY_CLASSES_ROOT, kCommandKey, "")) {
+        testreg::SetText(HKEY_CLASSES_ROOT, kCommandKey, "", "\"" + browser.exe + "\" \"%1\"");
+    }
+    ~BrowserStandIn() {
+        testreg::SetRaw(HKEY_CLASSES_ROOT, kCommandKey, "", saved_.type, saved_.bytes.data(),
+                        static_cast<DWORD>(saved_.bytes.size()));
+    }
+    BrowserStandIn(const BrowserStandIn&) = delete;
+    BrowserStandIn& operator=(const BrowserStandIn&) = delete;
+
+    const e2e::InstallerCopy browser{"Browser"};
+
+private:
+    static constexpr char kCommandKey[] = "https\\shell\\open\\command";
+    const testreg::RawValue saved_;
+};
+
+TEST_F(InstallDialog, TheHelpKeyAndTheLinkButtonOpenTheWebPage) {
+    const BrowserStandIn shell;
+    const struct {
+        const char* what;
+        void (*press)(HWND dialog);
+    } ways[] = {
+        {"F1", [](HWND dialog) { driver::TypeKey(dialog, VK_F1); }},
+        {"the link button", [](HWND dialog) { driver::Click(dialog, kWebLink); }},
+    };
+    std::size_t opened = 0;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        const HWND dialog = OpenFile();
+        ASSERT_NE(dialog, nullptr);
+        way.press(dialog);
+        const Lines starts = shell.browser.Starts(++opened);
+        ASSERT_EQ(starts.size(), opened);
+        EXPECT_EQ(starts.back().substr(0, starts.back().find("] module=") + 1),
+                  "cmdline=[\"" + shell.browser.exe + "\" \"https://pelorin.example.org/\"]");
+        EXPECT_TRUE(IsWindow(dialog)) << "the dialog stays open";
+        driver::Click(dialog, kCancel);
+        EXPECT_EQ(process.Wait(20000), 0);
+    }
+}
+
+// The files of the modules loaded in a process, in lower case.
+std::vector<std::wstring> ModuleFiles(HANDLE process) {
+    HMODULE modules[512] = {};
+    DWORD bytes = 0;
+    std::vector<std::wstring> files;
+    if (!EnumProcessModules(process, modules, sizeof(modules), &bytes)) return files;
+    for (DWORD i = 0; i < bytes / sizeof(HMODULE) && i < 512; ++i) {
+        wchar_t file[MAX_PATH] = {};
+        if (GetModuleFileNameExW(process, modules[i], file, MAX_PATH) == 0) continue;
+        files.push_back(CharLowerW(file));
+    }
+    return files;
+}
+
+TEST_F(InstallDialog, LoadsNoLibraryFromTheDocumentsFolderAndKeepsTheThemedControls) {
+    // Explorer starts an opener in the document's folder, where anyone may have put a library.
+    const std::string downloads = teststore::MakeScratchFolder("Downloads");
+    const std::string document = downloads + "\\Memo.prc";
+    std::ofstream(document) << "handheld application";
+    for (const char* name : {"shell32.dll", "comctl32.dll"})
+        CopyFileA((driver::BinFolder() + "\\PlantedLibrary.dll").c_str(), (downloads + "\\" + name).c_str(),
+                  FALSE);
+    process = driver::Start(driver::Widen("\"" + driver::PelorinExe() + "\" \"" + document + "\""),
+                            driver::Widen(downloads));
+    const HWND dialog = driver::WaitForWindow(process.id(), kCaption);
+    ASSERT_NE(dialog, nullptr);
+    // The link button loads the shell library.
+    SendMessageA(GetDlgItem(dialog, kWebLink), BM_CLICK, 0, 0);
+
+    const std::vector<std::wstring> modules = ModuleFiles(process.handle());
+    ASSERT_FALSE(modules.empty());
+    const std::wstring inDownloads = CharLowerW(driver::Widen(downloads + "\\").data());
+    bool themedControls = false;
+    for (const std::wstring& module : modules) {
+        EXPECT_NE(module.rfind(inDownloads, 0), 0u) << driver::Narrow(module);
+        if (module.find(L"\\winsxs\\") != std::wstring::npos &&
+            module.find(L"\\comctl32.dll") != std::wstring::npos)
+            themedControls = true;
+    }
+    EXPECT_TRUE(themedControls) << "the controls library is the side-by-side one the manifest asks for";
+    for (const char* name : {"shell32.dll", "comctl32.dll"})
+        EXPECT_EQ(GetFileAttributesA((downloads + "\\" + name + ".loaded").c_str()), INVALID_FILE_ATTRIBUTES)
+            << name;
+    driver::Click(dialog, kCancel);
+    EXPECT_EQ(process.Wait(20000), 0);
 }
 
 TEST_F(InstallDialog, StripsTheQuotesAroundTheFilePath) {

@@ -62,6 +62,8 @@ TEST_F(ReadyAllUsers, ReadiesEachUserThenStartsTheInstallerInPlaceOfItself) {
     ASSERT_EQ(starts.size(), 1u);
     // The whole command line is the installer's path, quoted since it holds a space.
     EXPECT_EQ(starts[0].substr(0, starts[0].find("] module=") + 1), "cmdline=[\"" + installer.exe + "\"]");
+    // It starts in its own folder, not in the one Pelorin was started in.
+    EXPECT_EQ(starts[0].substr(starts[0].find(" cwd=[") + 1), "cwd=[" + installer.folder + "]");
 }
 
 TEST_F(ReadyAllUsers, ReadiesEachUserAndEndsWhenNoInstallerIsRegistered) {

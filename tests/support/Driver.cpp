@@ -35,20 +35,42 @@ long Process::Wait(DWORD timeoutMs) {
     return static_cast<long>(status);
 }
 
-Process Start(const std::string& commandLine) {
+std::wstring Widen(const std::string& ansi) {
+    const int length = static_cast<int>(ansi.size());
+    std::wstring wide(
+        static_cast<std::size_t>(MultiByteToWideChar(CP_ACP, 0, ansi.data(), length, nullptr, 0)), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, ansi.data(), length, wide.data(), static_cast<int>(wide.size()));
+    return wide;
+}
+
+std::string Narrow(const std::wstring& wide) {
+    const int length = static_cast<int>(wide.size());
+    std::string ansi(static_cast<std::size_t>(
+                         WideCharToMultiByte(CP_ACP, 0, wide.data(), length, nullptr, 0, nullptr, nullptr)),
+                     '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), length, ansi.data(), static_cast<int>(ansi.size()), nullptr,
+                        nullptr);
+    return ansi;
+}
+
+Process Start(const std::wstring& commandLine, const std::wstring& folder) {
     SECURITY_ATTRIBUTES inheritable{sizeof(inheritable), nullptr, TRUE};
     HANDLE nul = CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                              &inheritable, OPEN_EXISTING, 0, nullptr);
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = startup.hStdOutput = startup.hStdError = nul;
     PROCESS_INFORMATION info{};
-    std::string line = commandLine;
-    const BOOL ok =
-        CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info);
+    std::wstring line = commandLine;
+    const BOOL ok = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                   folder.empty() ? nullptr : folder.c_str(), &startup, &info);
     CloseHandle(nul);
     return ok ? Process(info) : Process();
+}
+
+Process Start(const std::string& commandLine) {
+    return Start(Widen(commandLine));
 }
 
 long Run(const std::string& commandLine, DWORD timeoutMs) {
@@ -146,6 +168,16 @@ void PressKey(HWND dialog, UINT virtualKey) {
     const LPARAM down = static_cast<LPARAM>(1 | (scan << 16));
     PostMessageA(target, WM_KEYDOWN, virtualKey, down);
     PostMessageA(target, WM_KEYUP, virtualKey, static_cast<LPARAM>(static_cast<UINT>(down) | (3u << 30)));
+}
+
+void TypeKey(HWND window, UINT virtualKey) {
+    SetForegroundWindow(window);
+    for (int attempt = 0; attempt < 100 && GetForegroundWindow() != window; ++attempt) Sleep(20);
+    INPUT keys[2]{};
+    keys[0].type = keys[1].type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = keys[1].ki.wVk = static_cast<WORD>(virtualKey);
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, keys, sizeof(INPUT));
 }
 
 void Click(HWND dialog, int id) {

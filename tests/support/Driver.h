@@ -24,6 +24,7 @@ public:
 
     bool started() const { return process_ != nullptr; }
     DWORD id() const { return id_; }
+    HANDLE handle() const { return process_; }
     // The exit status, or -1 when it has not ended within the time given (it is then ended).
     long Wait(DWORD timeoutMs);
 
@@ -34,8 +35,14 @@ private:
     DWORD id_ = 0;
 };
 
+// Text in the ANSI code page as 16-bit text, and back.
+std::wstring Widen(const std::string& ansi);
+std::string Narrow(const std::wstring& wide);
+
 // Starts a command line with its standard streams on NUL, so it never holds a
-// caller's pipe open.
+// caller's pipe open; in `folder` when one is given, else in the caller's.
+Process Start(const std::wstring& commandLine, const std::wstring& folder = {});
+// The same for a command line in the ANSI code page.
 Process Start(const std::string& commandLine);
 // Starts it and waits for its exit status (-1 on timeout).
 long Run(const std::string& commandLine, DWORD timeoutMs = 60000);
@@ -53,6 +60,10 @@ void SelectComboItem(HWND dialog, int id, int index);
 int FocusedControlId(HWND dialog);
 // A key press and release posted to the focused control (or the dialog).
 void PressKey(HWND dialog, UINT virtualKey);
+// A key pressed on the keyboard, through the system's input, with the window brought
+// to the front first: for keys the system itself turns into messages, as F1 into WM_HELP,
+// which a posted key never becomes.
+void TypeKey(HWND window, UINT virtualKey);
 // Clicks a button as the mouse would.
 void Click(HWND dialog, int id);
 void SetCheck(HWND dialog, int id, bool checked);

@@ -1,0 +1,72 @@
+#include "framework/AnsiText.h"
+
+#include "framework/CommandTail.h"
+
+#include <windows.h>
+
+namespace ansitext {
+
+namespace {
+
+// Windows' 16-bit text and char16_t text are the same code units, so the system
+// reads and writes them in place (std::wstring would add its whole library code).
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+const wchar_t* AsWide(const char16_t* text) {
+    return reinterpret_cast<const wchar_t*>(text);
+}
+wchar_t* AsWide(char16_t* text) {
+    return reinterpret_cast<wchar_t*>(text);
+}
+
+}  // namespace
+
+std::u16string FromWide(const wchar_t* text) {
+    std::u16string copy;
+    for (const wchar_t* unit = text; *unit != L'\0'; ++unit) copy.push_back(static_cast<char16_t>(*unit));
+    return copy;
+}
+
+bool ToAnsi(std::u16string_view text, std::string& ansi) {
+    ansi.clear();
+    if (text.empty()) return true;
+    const int length = static_cast<int>(text.size());
+    // No flags: where the ANSI code page is UTF-8 (an option of Windows 10 1903 and later) it
+    // takes none. A character the code page lacks comes out as its best fit or the default
+    // character, which the check below catches.
+    const int size =
+        WideCharToMultiByte(CP_ACP, 0, AsWide(text.data()), length, nullptr, 0, nullptr, nullptr);
+    if (size <= 0) return false;
+    ansi.resize(static_cast<std::size_t>(size));
+    WideCharToMultiByte(CP_ACP, 0, AsWide(text.data()), length, ansi.data(), size, nullptr, nullptr);
+    // Without loss exactly when the bytes read back as the same text.
+    const int back = MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, nullptr, 0);
+    if (back <= 0) return false;
+    std::u16string again(static_cast<std::size_t>(back), u'\0');
+    MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, AsWide(again.data()), back);
+    return again == text;
+}
+
+std::u16string ShortPath(const std::u16string& path) {
+    const DWORD size = GetShortPathNameW(AsWide(path.c_str()), nullptr, 0);
+    if (size == 0) return {};
+    std::u16string shortForm(size, u'\0');
+    const DWORD length = GetShortPathNameW(AsWide(path.c_str()), AsWide(shortForm.data()), size);
+    if (length == 0 || length >= size) return {};
+    shortForm.resize(length);
+    return shortForm;
+}
+
+std::u16string ModulePath() {
+    std::u16string path(32768, u'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, AsWide(path.data()), static_cast<DWORD>(path.size()));
+    // XP leaves a name that fills the buffer unterminated; none of this length is a path.
+    if (length == 0 || length >= path.size()) return {};
+    path.resize(length);
+    return path;
+}
+
+std::optional<std::string> AnsiPathOf(std::u16string_view path) {
+    return cmdtail::AnsiPath(path, ToAnsi, ShortPath);
+}
+
+}  // namespace ansitext

@@ -1,0 +1,22 @@
+// Between the 16-bit text Windows keeps (the command line, file names) and the
+// ANSI bytes this program and the sync libraries speak.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ansitext {
+
+// A copy of 16-bit text that Windows gave.
+std::u16string FromWide(const wchar_t* text);
+// Sets `ansi` to the text in the ANSI code page; false when it does not convert without loss.
+bool ToAnsi(std::u16string_view text, std::string& ansi);
+// The short (8.3) form of an existing path, folders and all; empty when the look-up fails.
+std::u16string ShortPath(const std::u16string& path);
+// The program's own file, as Windows names it; empty when that fails.
+std::u16string ModulePath();
+// ANSI bytes that name the same file as `path` (cmdtail::AnsiPath); nothing when none do.
+std::optional<std::string> AnsiPathOf(std::u16string_view path);
+
+}  // namespace ansitext

@@ -19,6 +19,23 @@
 
 namespace assoc {
 
+// The Set Associations dialog's interface and class (Vista and later), declared
+// here because the program's own code sees XP's headers, which lack them. COM
+// objects are let go through Release, never deleted through an interface, so
+// the interface needs no virtual destructor. Outside any unnamed namespace: the
+// compiler would know that no class of this file implements an interface of
+// its own there, and take every call through it for one that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+struct AssociationDialog : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE LaunchAdvancedAssociationUI(LPCWSTR appRegistryName) = 0;
+};
+#pragma GCC diagnostic pop
+constexpr GUID kAssociationDialogClass = {
+    0x1968106d, 0xf3b5, 0x44cf, {0x89, 0x0e, 0x11, 0x6f, 0xcb, 0x9e, 0xce, 0xf1}};
+constexpr GUID kAssociationDialogInterface = {
+    0x1f76a169, 0xf994, 0x40ac, {0x8f, 0xc8, 0x09, 0x59, 0xe8, 0x87, 0x47, 0x10}};
+
 namespace {
 
 // The one place an entry's root decides how it is read and written.
@@ -57,21 +74,6 @@ bool RunningVersion(choice::WindowsVersion* version) {
     *version = {info.dwMajorVersion, info.dwMinorVersion, info.dwBuildNumber};
     return true;
 }
-
-// The Set Associations dialog's interface and class (Vista and later), declared
-// here because the program's own code sees XP's headers, which lack them. COM
-// objects are let go through Release, never deleted through an interface, so
-// the interface needs no virtual destructor.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-struct AssociationDialog : IUnknown {
-    virtual HRESULT STDMETHODCALLTYPE LaunchAdvancedAssociationUI(LPCWSTR appRegistryName) = 0;
-};
-#pragma GCC diagnostic pop
-constexpr GUID kAssociationDialogClass = {
-    0x1968106d, 0xf3b5, 0x44cf, {0x89, 0x0e, 0x11, 0x6f, 0xcb, 0x9e, 0xce, 0xf1}};
-constexpr GUID kAssociationDialogInterface = {
-    0x1f76a169, 0xf994, 0x40ac, {0x8f, 0xc8, 0x09, 0x59, 0xe8, 0x87, 0x47, 0x10}};
 
 // Vista to 8.1: the Set Associations dialog for the registered name. (From
 // Windows 10 on the same call only shows a note pointing at the settings.)

@@ -156,7 +156,9 @@ TEST_F(SeveralFiles, TenStartsTogetherGiveOneDialogWithEveryFileOnce) {
         driver::SelectComboItem(dialog, kUserList, 1);
         driver::Click(dialog, kInstall);
         for (driver::Process& process : processes) {
-            if (process.id() == first) EXPECT_EQ(process.Wait(20000), 0);
+            if (process.id() == first) {
+                EXPECT_EQ(process.Wait(20000), 0);
+            }
         }
         Lines queued;
         for (const std::string& call : store.CallsOf("INSTAIDE 106"))

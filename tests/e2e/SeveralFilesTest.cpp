@@ -1,5 +1,6 @@
 // Several files at once: one command line naming several, and one process per file as Explorer
 // starts them for a selection; either way one dialog installs them all.
+#include "res/resource.h"
 #include "tests/e2e/E2eSupport.h"
 
 #include <algorithm>
@@ -15,10 +16,6 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr char kCaption[] = "Pelorin 1.0.5";
-constexpr int kUserList = 1008;
-constexpr int kInstall = 1001;
-constexpr int kFileList = 1016;
-constexpr int kFileSummary = 1015;
 
 class SeveralFiles : public e2e::EndToEnd {
 protected:
@@ -37,7 +34,7 @@ protected:
 
     static std::wstring SummaryText(HWND dialog) {
         wchar_t text[256] = {};
-        GetDlgItemTextW(dialog, kFileSummary, text, 256);
+        GetDlgItemTextW(dialog, IDC_FILE_SUMMARY, text, 256);
         return text;
     }
 
@@ -73,12 +70,12 @@ TEST_F(SeveralFiles, OneCommandLineOfThreeFilesGivesOneDialogThatInstallsThemAll
         const HWND dialog = driver::WaitForWindow(process.id(), kCaption);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(driver::WindowsCaptioned(kCaption).size(), 1u);
-        EXPECT_EQ(driver::ListItems(dialog, kFileList),
+        EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST),
                   (std::vector<std::wstring>{L"Memo App.prc", L"memo.pdb", L"Query One.pqa"}));
         EXPECT_EQ(SummaryText(dialog), L"3 files:");
-        driver::SelectComboItem(dialog, kUserList, c.choice);
+        driver::SelectComboItem(dialog, IDC_USER_COMBO, c.choice);
         store.TakeCalls();
-        driver::Click(dialog, kInstall);
+        driver::Click(dialog, IDC_INSTALL);
         EXPECT_EQ(process.Wait(20000), 0);
 
         Lines queued;
@@ -102,11 +99,11 @@ TEST_F(SeveralFiles, AnUnquotedTailThatNamesOneFileWithBlanksIsThatOneFile) {
     driver::Process process = driver::Start("\"" + driver::PelorinExe() + "\" " + file);
     const HWND dialog = driver::WaitForWindow(process.id(), kCaption);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(driver::ListItems(dialog, kFileList), std::vector<std::wstring>{L"Memo App.prc"});
+    EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST), std::vector<std::wstring>{L"Memo App.prc"});
     EXPECT_EQ(SummaryText(dialog), L"Memo App.prc");
-    driver::SelectComboItem(dialog, kUserList, 1);
+    driver::SelectComboItem(dialog, IDC_USER_COMBO, 1);
     store.TakeCalls();
-    driver::Click(dialog, kInstall);
+    driver::Click(dialog, IDC_INSTALL);
     EXPECT_EQ(process.Wait(20000), 0);
     const Lines queued = store.CallsOf("INSTAIDE 106");
     ASSERT_EQ(queued.size(), 1u);
@@ -147,14 +144,14 @@ TEST_F(SeveralFiles, TenStartsTogetherGiveOneDialogWithEveryFileOnce) {
             EXPECT_EQ(process.Wait(20000), 0) << "a later start ends at once";
         }
         EXPECT_EQ(driver::WindowsCaptioned(kCaption).size(), 1u);
-        std::vector<std::wstring> shown = driver::ListItems(dialog, kFileList);
+        std::vector<std::wstring> shown = driver::ListItems(dialog, IDC_FILE_LIST);
         std::sort(shown.begin(), shown.end());
         std::vector<std::wstring> expected = names;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(shown, expected);
 
-        driver::SelectComboItem(dialog, kUserList, 1);
-        driver::Click(dialog, kInstall);
+        driver::SelectComboItem(dialog, IDC_USER_COMBO, 1);
+        driver::Click(dialog, IDC_INSTALL);
         for (driver::Process& process : processes) {
             if (process.id() == first) {
                 EXPECT_EQ(process.Wait(20000), 0);

@@ -221,9 +221,10 @@ install_through_send_to() {
 }
 # Whether every handheld file is queued for Grace in the sync software's folder given.
 queued_for_grace() {
-    local file
+    local file name
     for file in "${handheld_files[@]}"; do
-        cmp -s "$(unix_path "$file")" "$(unix_path "$1\Users\Grace\Install\${file##*\\}")" || return 1
+        name="${file##*\\}"
+        cmp -s "$(unix_path "$file")" "$(unix_path "$1\Users\Grace\Install\\$name")" || return 1
     done
 }
 

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace cmdline {
@@ -44,6 +45,54 @@ bool IsAbsolutePath(std::string_view path) {
 
 bool IsAbsolutePath(std::u16string_view path) {
     return IsAbsolute(path);
+}
+
+namespace {
+
+// The tail as the install dialog takes one path: without a leading quote and a quote that ends it.
+std::u16string_view WithoutEnclosingQuotes(std::u16string_view tail) {
+    if (tail.empty() || tail.front() != u'"') return tail;
+    tail.remove_prefix(1);
+    if (!tail.empty() && tail.back() == u'"') tail.remove_suffix(1);
+    return tail;
+}
+
+std::vector<std::u16string> Pieces(std::u16string_view tail) {
+    std::vector<std::u16string> pieces;
+    std::u16string piece;
+    bool quoted = false;
+    bool inPiece = false;  // a pair of quotes alone is a piece too, an empty one
+    for (const char16_t c : tail) {
+        if (c == u'"') {
+            quoted = !quoted;
+            inPiece = true;
+        } else if (!quoted && (c == u' ' || c == u'\t')) {
+            if (inPiece) pieces.push_back(piece);
+            piece.clear();
+            inPiece = false;
+        } else {
+            piece.push_back(c);
+            inPiece = true;
+        }
+    }
+    if (inPiece) pieces.push_back(piece);
+    return pieces;
+}
+
+}  // namespace
+
+std::vector<std::u16string> SplitFiles(std::u16string_view tail, FileExists exists, PathKey key) {
+    if (exists(std::u16string(WithoutEnclosingQuotes(tail)))) return {};
+    std::vector<std::u16string> files;
+    std::vector<std::u16string> keys;
+    for (std::u16string& piece : Pieces(tail)) {
+        if (piece.empty() || !exists(piece)) return {};
+        std::u16string pieceKey = key(piece);
+        if (std::find(keys.begin(), keys.end(), pieceKey) != keys.end()) continue;
+        keys.push_back(std::move(pieceKey));
+        files.push_back(std::move(piece));
+    }
+    return files;
 }
 
 }  // namespace cmdline

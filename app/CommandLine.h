@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cmdline {
 
@@ -19,5 +20,18 @@ std::u16string ExePath(const char16_t* line);
 // C:file, \file and a bare name are relative.
 bool IsAbsolutePath(std::string_view path);
 bool IsAbsolutePath(std::u16string_view path);
+
+// Whether a path names an existing file; and a file's full path in one letter
+// case, so that two spellings of one path compare equal.
+using FileExists = bool (*)(const std::u16string& path);
+using PathKey = std::u16string (*)(const std::u16string& path);
+
+// The files a tail names when it names several (Send To, a drop on the program):
+// blanks outside double quotes separate, the quotes are dropped, a backslash is
+// an ordinary character. Each file comes once, in order. Empty when the tail is
+// to be taken whole, as one path: when that path (inside a leading quote and a
+// quote that ends the tail) names a file, so an unquoted path with blanks from an
+// older registration keeps working, and when any piece names none.
+std::vector<std::u16string> SplitFiles(std::u16string_view tail, FileExists exists, PathKey key);
 
 }  // namespace cmdline

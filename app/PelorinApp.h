@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/WinApp.h"
+#include "ui/FileSelection.h"
 
 #include <string>
 
@@ -36,5 +37,8 @@ private:
     // since Vista has no engine for the old kind).
     void OnHelp();
     void OfferToBecomeDefault(const std::string& exePath) const;
-    void RunInstallDialog();
+    // Puts the files a start is to install into `selection`; false when it is to install none
+    // (no tail, "/i", or several files none of which an ANSI path names).
+    bool CollectFiles(FileSelection& selection) const;
+    void RunInstallDialog(FileSelection& selection, class Handover& handover);
 };

@@ -35,6 +35,10 @@ const char* Tail(const char* line, LeadBytePredicate isLeadByte) {
     return TailOf(line, [isLeadByte](unsigned code) { return isLeadByte(static_cast<unsigned char>(code)); });
 }
 
+const char16_t* Tail(const char16_t* line) {
+    return TailOf(line, [](unsigned) { return false; });
+}
+
 std::optional<std::string> AnsiPath(std::u16string_view path, AnsiConverter toAnsi,
                                     ShortPathLookup shortPath) {
     std::string ansi;
@@ -45,7 +49,7 @@ std::optional<std::string> AnsiPath(std::u16string_view path, AnsiConverter toAn
 }
 
 std::optional<std::string> AnsiTail(const char16_t* line, AnsiConverter toAnsi, ShortPathLookup shortPath) {
-    const std::u16string_view tail = TailOf(line, [](unsigned) { return false; });
+    const std::u16string_view tail = Tail(line);
     std::string ansi;
     if (toAnsi(tail, ansi)) return ansi;
 

@@ -18,6 +18,9 @@ using LeadBytePredicate = bool (*)(unsigned char);
 // then every character of code 1 to 32 is skipped. Points into `line`.
 const char* Tail(const char* line, LeadBytePredicate isLeadByte);
 
+// The same for a command line of 16-bit code units, before any conversion.
+const char16_t* Tail(const char16_t* line);
+
 // Sets `ansi` to the text in the ANSI code page; false when a character has no
 // exact form there (a character the code page only approximates counts as none).
 using AnsiConverter = bool (*)(std::u16string_view text, std::string& ansi);

@@ -4,10 +4,16 @@
 #include "hotsync/NextSync.h"
 #include "hotsync/UserName.h"
 
-void QueueFileForUser(int userIndex, const char* filePath) {
+void QueueFilesForUser(int userIndex, const std::vector<const char*>& filePaths) {
     if (FetchUserName(userIndex, g_userName, sizeof(g_userName), sizeof(g_userName)) != 0) {
-        HsQueueFileBegin(g_userName, filePath);
-        HsQueueFileFinish(g_userName, filePath);
+        for (const char* filePath : filePaths) {
+            HsQueueFileBegin(g_userName, filePath);
+            HsQueueFileFinish(g_userName, filePath);
+        }
     }
     PrepareNextSync(userIndex);
+}
+
+void QueueFileForUser(int userIndex, const char* filePath) {
+    QueueFilesForUser(userIndex, {filePath});
 }

@@ -1,7 +1,11 @@
-// Queueing a file for one user's next HotSync.
+// Queueing files for one user's next HotSync.
 #pragma once
 
-// Queues `filePath` for the user at `userIndex` through the install library,
-// unless the library gives no name for that index, and then readies that
-// user's next HotSync either way. Leaves the user's name in g_userName.
+#include <vector>
+
+// Queues each of `filePaths` for the user at `userIndex` through the install
+// library, unless the library gives no name for that index, and then readies
+// that user's next HotSync once either way. Leaves the user's name in g_userName.
+void QueueFilesForUser(int userIndex, const std::vector<const char*>& filePaths);
+// The same for one file.
 void QueueFileForUser(int userIndex, const char* filePath);

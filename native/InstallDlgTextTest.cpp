@@ -74,3 +74,20 @@ INSTANTIATE_TEST_SUITE_P(
                     LastUserCase{"J\xF6rg", "J\xD6rg", false}, LastUserCase{"J\xF6rg", "J\xF7rg", false}));
 
 }  // namespace
+
+TEST(FilesShown, ByNameAndOneFileByNameAlone) {
+    const struct {
+        const char* path;
+        const char* name;
+    } names[] = {
+        {"C:\\Palm\\Memo App.prc", "Memo App.prc"},
+        {"\\\\server\\share\\x.pdb", "x.pdb"},
+        {"C:/Palm/y.pqa", "y.pqa"},
+        {"z.prc", "z.prc"},
+        {"C:\\Palm\\", ""},
+    };
+    for (const auto& c : names) EXPECT_EQ(dlgtext::FileName(c.path), c.name) << c.path;
+    EXPECT_EQ(dlgtext::FilesSummary(1, "Memo App.prc"), "Memo App.prc");
+    EXPECT_EQ(dlgtext::FilesSummary(3, "Memo App.prc"), "3 files:");
+    EXPECT_EQ(dlgtext::FilesSummary(0, ""), "0 files:");
+}

@@ -41,6 +41,10 @@ Entry Icon(std::string_view progId, std::string_view program) {
     return ClassDefault(Joined(progId, layout::kDefaultIconSubkey), cmdtext::IconEntry(program));
 }
 
+Entry MultiSelect(std::string path, const char* model) {
+    return {Root::Classes, std::move(path), layout::kMultiSelectModelValue, model, false};
+}
+
 Entry Command(std::string_view progId, std::string_view program) {
     Entry entry = ClassDefault(Joined(progId, layout::kOpenCommandSubkey), cmdtext::OpenCommand(program));
     entry.decidesOpener = true;
@@ -53,6 +57,7 @@ std::vector<Entry> ApplicationEntries(std::string_view exePath) {
     std::vector<Entry> entries = {
         {Root::Classes, layout::kAppShellKey, layout::kDefaultValue, layout::kOpenVerb, false},
         {Root::Classes, layout::kAppShellKey, layout::kFriendlyCacheValue, layout::kFriendlyName, false},
+        MultiSelect(layout::kAppOpenVerbKey, layout::kMultiSelectOurs),
         ClassDefault(layout::kAppOpenCommandKey, cmdtext::OpenCommand(exePath)),
     };
     // The data of an OpenWithProgids value is not read; an empty REG_SZ is one of its two
@@ -78,6 +83,7 @@ std::vector<Entry> RegistrationEntries(std::string_view extension, std::string_v
         ClassDefault(std::string(progId), std::string(friendlyName)),
         ChosenProgram(extension, layout::kOurExeName),
         Icon(progId, exePath),
+        MultiSelect(Joined(progId, layout::kOpenVerbSubkey), layout::kMultiSelectOurs),
         Command(progId, exePath),
     };
 }
@@ -87,7 +93,8 @@ Entry HandBackChoiceEntry(std::string_view extension) {
 }
 
 std::vector<Entry> HandBackInstallerEntries(std::string_view progId, std::string_view installerPath) {
-    return {Command(progId, installerPath), Icon(progId, installerPath)};
+    return {Command(progId, installerPath), Icon(progId, installerPath),
+            MultiSelect(Joined(progId, layout::kOpenVerbSubkey), layout::kMultiSelectDefault)};
 }
 
 bool ChoiceLeavesUsTheOpener(std::string_view choice, std::string_view progId) {

@@ -30,15 +30,16 @@ struct Entry {
 // RegisteredApplications). They offer; they take nothing over.
 std::vector<Entry> ApplicationEntries(std::string_view exePath);
 
-// The five entries registering writes, in the order they are written: the
+// The six entries registering writes, in the order they are written: the
 // extension's class, the class's friendly name, the program chosen for the
-// extension, the class's icon and its open command.
+// extension, the class's icon, how its open verb takes a selection, and its
+// open command.
 std::vector<Entry> RegistrationEntries(std::string_view extension, std::string_view progId,
                                        std::string_view friendlyName, std::string_view exePath);
 
 // Handing back writes the standard installer as the chosen program first;
 // only then is the installer looked up, and only when it is found are its
-// command and icon written, in that order.
+// command, icon and the open verb's default selection model written, in that order.
 Entry HandBackChoiceEntry(std::string_view extension);
 std::vector<Entry> HandBackInstallerEntries(std::string_view progId, std::string_view installerPath);
 

@@ -24,11 +24,13 @@
 //  HKEY_CURRENT_USER\Software\Classes, the user's layer; read from the user's
 //  layer first (registry/Classes.h)
 //    Applications\Pelorin.exe\shell                    default "open", FriendlyCache "Pelorin"
+//    Applications\Pelorin.exe\shell\open               MultiSelectModel "Player"
 //    Applications\Pelorin.exe\shell\open\command       default "<exe>" "%1"
 //    <ext>\OpenWithProgids                             <ProgID> = "" (offered in "Open with"; every start)
 //    <ext>                                             default <ProgID>
 //    <ProgID>                                          default <friendly name>
 //    <ProgID>\DefaultIcon                              default <exe>,0
+//    <ProgID>\Shell\open                               MultiSelectModel "Player" ("Document" handed back)
 //    <ProgID>\Shell\open\command                       default "<exe>" "%1"
 //    InstallBuddy.Document\shell\open\command          (read only) another installer's command
 //    Applications\Instapp.exe\shell\open\command       (read only) the standard installer's command
@@ -52,6 +54,7 @@ inline constexpr char kSkipNextSyncValue[] = "SkipOnNextHotSync";
 
 // The shell's application entry for the program.
 inline constexpr char kAppShellKey[] = "Applications\\Pelorin.exe\\shell";
+inline constexpr char kAppOpenVerbKey[] = "Applications\\Pelorin.exe\\shell\\open";
 inline constexpr char kAppOpenCommandKey[] = "Applications\\Pelorin.exe\\shell\\open\\command";
 inline constexpr char kFriendlyCacheValue[] = "FriendlyCache";
 inline constexpr char kOpenVerb[] = "open";
@@ -85,7 +88,15 @@ inline constexpr char kApplicationValue[] = "Application";
 inline constexpr char kOurExeName[] = "Pelorin.exe";
 inline constexpr char kStandardInstallerExeName[] = "InstApp.exe";
 inline constexpr char kDefaultIconSubkey[] = "\\DefaultIcon";
+inline constexpr char kOpenVerbSubkey[] = "\\Shell\\open";
 inline constexpr char kOpenCommandSubkey[] = "\\Shell\\open\\command";
+// How Explorer hands a selection to an open verb. A plain command verb ("Document", its
+// default) is offered for at most 15 items and starts one process per item; "Player" is
+// offered for up to 100 and still one process per item, which the program gathers into one
+// dialog. Handing back restores the default, so the standard installer is not started per item.
+inline constexpr char kMultiSelectModelValue[] = "MultiSelectModel";
+inline constexpr char kMultiSelectOurs[] = "Player";
+inline constexpr char kMultiSelectDefault[] = "Document";
 
 // The user's own choice of opener, below the FileExts key, and the two classes
 // in it that leave the program the opener.

@@ -7,6 +7,8 @@
 #define IDC_INSTALL 1001
 #define IDC_USER_COMBO 1008
 #define IDC_WEB_LINK 1014
+#define IDC_FILE_SUMMARY 1015
+#define IDC_FILE_LIST 1016
 
 // The program's icon.
 #define IDR_MAINFRAME 128

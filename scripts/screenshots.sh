@@ -34,3 +34,18 @@ for dpi in 96 144 192; do
     wait "$pelorin_pid"
     echo "$dpi dpi: ${out#"$root_dir/"}/make-default-${dpi}dpi.png, ${out#"$root_dir/"}/install-dialog-${dpi}dpi.png"
 done
+
+# One dialog for three files sent together, at 100%.
+fresh_wine_prefix "$build_dir/screenshot-prefix"
+sync_dir="$(install_sync_software "HotSync Pictures" Pelorin.exe)"
+for name in "Hello World.prc" "Hello Notes.pdb" "Hello Query.pqa"; do cp "$root_dir/samples/Hello World.prc" "$sync_dir/$name"; done
+wine "$sync_dir/Pelorin.exe" "$sample" 'C:\Program Files\HotSync Pictures\Hello Notes.pdb' \
+    'C:\Program Files\HotSync Pictures\Hello Query.pqa' </dev/null >/dev/null 2>&1 &
+pelorin_pid=$!
+driver click "Make Default?" 1010
+driver select "Pelorin 1.0.5" 1008 2
+sleep 0.5
+screenshot_window "Pelorin 1.0.5" "$out/install-dialog-three-files.png"
+driver click "Pelorin 1.0.5" 2
+wait "$pelorin_pid"
+echo "three files: ${out#"$root_dir/"}/install-dialog-three-files.png"

@@ -17,6 +17,8 @@ constexpr char kAllUsers[] = "All";
 // Shown for a user whose name the library cannot give, so later positions still match.
 constexpr char kUnnamedUser[] = "(unnamed user)";
 constexpr int kListNameBufferSize = 256;
+// Posted by the selection when a later start has handed files over.
+constexpr UINT kFilesArrived = WM_APP + 1;
 
 }  // namespace
 
@@ -32,6 +34,7 @@ const MessageMap* CInstallDlg::GetMessageMap() const {
         OnCommand<&CInstallDlg::OnShowList>(IDC_SHOW_LIST),
         OnCommand<&CInstallDlg::OnWebLink>(IDC_WEB_LINK),
         OnMessage<&CInstallDlg::OnSysCommand>(WM_SYSCOMMAND),
+        OnMessage<&CInstallDlg::ShowFiles>(kFilesArrived),
     };
     static const MessageMap map = MakeMessageMap(CDialog::GetMessageMap(), entries);
     return &map;
@@ -58,10 +61,37 @@ BOOL CInstallDlg::OnInitDialog() {
         m_userCombo.AddString(name[0] != '\0' ? name : kUnnamedUser);
     }
     m_userCombo.SetCurSel(selection);
+
+    if (m_selection != nullptr) m_selection->NotifyOnAdd(m_hWnd, kFilesArrived);
+    ShowFiles();
     return TRUE;
 }
 
+std::vector<const char*> CInstallDlg::FilePaths() const {
+    std::vector<const char*> paths = {m_filePath};
+    if (m_selection != nullptr)
+        for (std::size_t i = 1; i < m_selection->Files().size(); ++i)
+            paths.push_back(m_selection->Files()[i].c_str());
+    return paths;
+}
+
+void CInstallDlg::ShowFiles() {
+    std::vector<std::string> names;
+    for (const char* path : FilePaths()) {
+        // The first file may still hold the command line's quotes, which DoInstall strips.
+        std::string copy = path;
+        names.push_back(dlgtext::FileName(dlgtext::StripEnclosingQuotes(copy.data())));
+    }
+    const HWND list = ::GetDlgItem(m_hWnd, IDC_FILE_LIST);
+    ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    for (const std::string& name : names)
+        ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    ::SetDlgItemTextA(m_hWnd, IDC_FILE_SUMMARY, dlgtext::FilesSummary(names.size(), names.front()).c_str());
+}
+
 void CInstallDlg::DoInstall() {
+    // Nothing more is taken once installing starts; a later start opens a dialog of its own.
+    if (m_selection != nullptr) m_selection->Close();
     const int selection = m_userCombo.GetCurSel();
     m_filePath = dlgtext::StripEnclosingQuotes(m_filePath);
 
@@ -76,7 +106,7 @@ void CInstallDlg::DoInstall() {
 }
 
 void CInstallDlg::InstallForUser(int userIndex) {
-    QueueFileForUser(userIndex, m_filePath);
+    QueueFilesForUser(userIndex, FilePaths());
 }
 
 void CInstallDlg::OnInstall() {
@@ -87,6 +117,11 @@ void CInstallDlg::OnInstall() {
 void CInstallDlg::OnShowList() {
     DoInstall();
     EndDialog(IDC_SHOW_LIST);
+}
+
+void CInstallDlg::OnCancel() {
+    if (m_selection != nullptr) m_selection->Close();
+    CDialog::OnCancel();
 }
 
 void CInstallDlg::OnWebLink() {

@@ -43,6 +43,7 @@ TEST(AssociationEntries, ListWhatIsWrittenInTheOrderItIsWritten) {
          {
              {Root::Classes, "Applications\\Pelorin.exe\\shell", "", "open", false},
              {Root::Classes, "Applications\\Pelorin.exe\\shell", "FriendlyCache", "Pelorin", false},
+             {Root::Classes, "Applications\\Pelorin.exe\\shell\\open", "MultiSelectModel", "Player", false},
              {Root::Classes, "Applications\\Pelorin.exe\\shell\\open\\command", "",
               "\"C:\\Program Files\\Pelorin\\P.exe\" \"%1\"", false},
              {Root::Classes, ".pdb\\OpenWithProgids", "pdbFile", "", false},
@@ -64,6 +65,7 @@ TEST(AssociationEntries, ListWhatIsWrittenInTheOrderItIsWritten) {
              {Root::Classes, "prcFile", "", "Palm Application", false},
              {Root::CurrentUser, kFileExts + ".prc", "Application", "Pelorin.exe", true},
              {Root::Classes, "prcFile\\DefaultIcon", "", "C:\\Program Files\\Pelorin\\P.exe,0", false},
+             {Root::Classes, "prcFile\\Shell\\open", "MultiSelectModel", "Player", false},
              {Root::Classes, "prcFile\\Shell\\open\\command", "",
               "\"C:\\Program Files\\Pelorin\\P.exe\" \"%1\"", true},
          }},
@@ -76,6 +78,7 @@ TEST(AssociationEntries, ListWhatIsWrittenInTheOrderItIsWritten) {
              {Root::Classes, "pqaFile\\Shell\\open\\command", "", "\"C:\\Palm Desktop\\InstApp.exe\" \"%1\"",
               true},
              {Root::Classes, "pqaFile\\DefaultIcon", "", "C:\\Palm Desktop\\InstApp.exe,0", false},
+             {Root::Classes, "pqaFile\\Shell\\open", "MultiSelectModel", "Document", false},
          }},
     };
     for (const ListCase& c : cases) {

@@ -155,3 +155,56 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<WideTailCase>);
 
 }  // namespace
+
+// A small file system for the splitting rule: "C:\\Palm" is the current folder, and paths are
+// compared as Windows does, without regard to letter case.
+std::u16string FakeKey(const std::u16string& path) {
+    std::u16string full = path.rfind(u"C:\\", 0) == 0 ? path : u"C:\\Palm\\" + path;
+    for (char16_t& c : full)
+        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+    return full;
+}
+
+bool InFakeFolder(const std::u16string& path) {
+    static const std::u16string files[] = {
+        u"C:\\Palm\\Memo App.prc", u"C:\\Palm\\memo.pdb",           u"C:\\Palm\\Games\\chess.prc",
+        u"C:\\a\"b.prc",           u"C:\\Palm\\Old Style Name.prc",
+    };
+    for (const std::u16string& file : files)
+        if (FakeKey(file) == FakeKey(path)) return true;
+    return false;
+}
+
+TEST(SplitFiles, SeveralPathsOnlyWhereTheWholeTailNamesNoFileAndEveryPieceNamesOne) {
+    using Files = std::vector<std::u16string>;
+    const struct {
+        const char16_t* tail;
+        Files files;  // empty: the tail taken whole, as one path
+    } cases[] = {
+        {u"", {}},
+        {u"\"C:\\Palm\\Memo App.prc\"", {}},
+        {u"C:\\Palm\\Old Style Name.prc", {}},
+        {u"C:\\Palm\\memo.pdb", {}},
+        {u"\"C:\\Palm\\Memo App.prc\" \"C:\\Palm\\memo.pdb\"",
+         {u"C:\\Palm\\Memo App.prc", u"C:\\Palm\\memo.pdb"}},
+        {u"C:\\Palm\\memo.pdb C:\\Palm\\Games\\chess.prc",
+         {u"C:\\Palm\\memo.pdb", u"C:\\Palm\\Games\\chess.prc"}},
+        {u"C:\\Palm\\memo.pdb \t \"C:\\Palm\\Memo App.prc\"  C:\\Palm\\Games\\chess.prc ",
+         {u"C:\\Palm\\memo.pdb", u"C:\\Palm\\Memo App.prc", u"C:\\Palm\\Games\\chess.prc"}},
+        {u"C:\\Palm\\\"Memo App\".prc memo.pdb", {u"C:\\Palm\\Memo App.prc", u"memo.pdb"}},
+        {u"\"C:\\Palm\\memo.pdb\" ", {u"C:\\Palm\\memo.pdb"}},
+        {u"C:\\a\"b.prc", {}},
+        {u"C:\\a\"b.prc C:\\Palm\\memo.pdb", {}},
+        {u"C:\\Palm\\memo.pdb C:\\PALM\\MEMO.PDB memo.pdb", {u"C:\\Palm\\memo.pdb"}},
+        {u"C:\\Palm\\memo.pdb chess.prc", {}},
+        {u"C:\\Palm\\memo.pdb \"\"", {}},
+        {u"C:\\Palm\\Memo App.prc C:\\Palm\\memo.pdb", {}},
+        {u"\"C:\\Palm\\memo.pdb C:\\Palm\\Games\\chess.prc\"", {}},
+    };
+    for (const auto& c : cases) {
+        std::string shown;  // every tail here is ASCII
+        for (const char16_t* p = c.tail; *p != u'\0'; ++p) shown.push_back(static_cast<char>(*p));
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(cmdline::SplitFiles(c.tail, InFakeFolder, FakeKey), c.files);
+    }
+}

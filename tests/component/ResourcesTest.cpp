@@ -24,6 +24,7 @@ const WORD kUsEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
 
 const NameOrOrdinal kButtonClass = Ordinal(0x0080);
 const NameOrOrdinal kStaticClass = Ordinal(0x0082);
+const NameOrOrdinal kListBoxClass = Ordinal(0x0083);
 const NameOrOrdinal kComboBoxClass = Ordinal(0x0085);
 
 // Pelorin.exe loaded as data, for its resources only.
@@ -94,7 +95,7 @@ const std::vector<ExpectedDialog> kDialogs = {
      true,
      WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
      WS_EX_APPWINDOW,
-     {0, 0, 145, 93},
+     {0, 0, 145, 148},
      u"Pelorin 1.0.5",
      8,
      u"MS Sans Serif",
@@ -124,6 +125,13 @@ const std::vector<ExpectedDialog> kDialogs = {
           {14, 72, 117, 19},
           kChild | BS_PUSHBUTTON | BS_FLAT | BS_MULTILINE | WS_TABSTOP},
          {0xFFFFFFFF, kStaticClass, Text(u"Palm User Name:"), {7, 10, 54, 8}, kLabel},
+         // What the dialog is about to install, after the six controls.
+         {IDC_FILE_SUMMARY, kStaticClass, Text(u""), {7, 96, 131, 8}, kLabel | SS_NOPREFIX | SS_ENDELLIPSIS},
+         {IDC_FILE_LIST,
+          kListBoxClass,
+          Text(u""),
+          {7, 106, 131, 35},
+          kChild | LBS_NOSEL | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP},
      }},
     {"MakeDefault",
      IDD_MAKE_DEFAULT,

@@ -115,8 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"TabAndBlanksBeforeTheQuotedPath", "\t  \"{file}\"", "{file}", true},
                     PathCase{"QuoteInTheMiddle", "{dir}\\Memo\"  App.prc", "{dir}\\Memo\"  App.prc", false},
                     PathCase{"DoubledQuotesAround", "\"\"{file}\"\"", "\"{file}\"", false},
-                    PathCase{"QuotedThenOneMoreQuote", "\"{file}\"\"", "{file}\"", false},
-                    PathCase{"QuotedThenABlank", "\"{file}\" ", "{file}\" ", false},
+                    // Taken whole these name no file; split, their one piece names the file.
+                    PathCase{"QuotedThenOneMoreQuote", "\"{file}\"\"", "{file}", true},
+                    PathCase{"QuotedThenABlank", "\"{file}\" ", "{file}", true},
                     PathCase{"QuotedThenAnotherArgument", "\"{file}\" /extra", "{file}\" /extra", false}),
     CaseName<PathCase>);
 

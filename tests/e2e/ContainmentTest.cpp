@@ -42,6 +42,7 @@ Values ApplicationEntry() {
     const std::string capabilities = "Software\\Pelorin\\Capabilities";
     Values values = {{HKEY_CLASSES_ROOT, kShellKey, ""},
                      {HKEY_CLASSES_ROOT, kShellKey, "FriendlyCache"},
+                     {HKEY_CLASSES_ROOT, std::string(kShellKey) + "\\open", "MultiSelectModel"},
                      {HKEY_CLASSES_ROOT, std::string(kShellKey) + "\\open\\command", ""},
                      {HKEY_CURRENT_USER, capabilities, "ApplicationName"},
                      {HKEY_CURRENT_USER, capabilities, "ApplicationDescription"},
@@ -53,7 +54,8 @@ Values ApplicationEntry() {
     return values;
 }
 
-// What "Yes" writes: for each type, the extension, the ProgID, its icon and open command, the chosen program.
+// What "Yes" writes: for each type, the extension, the ProgID, its icon, open verb and command, the chosen
+// program.
 Values Registration() {
     Values values = ApplicationEntry();
     for (const auto& [extension, progId] : kTypes) {
@@ -61,18 +63,21 @@ Values Registration() {
              {std::string(extension), std::string(progId), progId + std::string("\\DefaultIcon"),
               progId + std::string("\\Shell\\open\\command")})
             values.push_back({HKEY_CLASSES_ROOT, key, ""});
+        values.push_back({HKEY_CLASSES_ROOT, progId + std::string("\\Shell\\open"), "MultiSelectModel"});
         values.push_back({HKEY_CURRENT_USER, kFileExts + std::string(extension), "Application"});
     }
     return values;
 }
 
-// What "/u" writes when an installer is found: the chosen program, the open command and the icon.
+// What "/u" writes when an installer is found: the chosen program, the open command, the icon and the
+// open verb's default selection model.
 Values HandBack() {
     Values values;
     for (const auto& [extension, progId] : kTypes) {
         values.push_back({HKEY_CURRENT_USER, kFileExts + std::string(extension), "Application"});
         values.push_back({HKEY_CLASSES_ROOT, progId + std::string("\\Shell\\open\\command"), ""});
         values.push_back({HKEY_CLASSES_ROOT, progId + std::string("\\DefaultIcon"), ""});
+        values.push_back({HKEY_CLASSES_ROOT, progId + std::string("\\Shell\\open"), "MultiSelectModel"});
     }
     return values;
 }

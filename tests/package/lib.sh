@@ -201,22 +201,32 @@ install_sync_software() {
 arp_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelorin'
 start_menu_link='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Pelorin.lnk'
 send_to_link='C:\users\root\AppData\Roaming\Microsoft\Windows\SendTo\Pelorin.lnk'
-handheld_file='C:\Handheld Files\Memo.prc'
+# Three handheld files, one with blanks in its name, sent together as a selection is.
+handheld_files=('C:\Handheld Files\Memo.prc' 'C:\Handheld Files\To Do.pdb' 'C:\Handheld\Clock.pqa')
 
-# The handheld file, sent to Pelorin through the Send To entry and installed
-# for Grace; the prompt, when an answer is given, is answered first (1010 No,
-# 1011 Yes).
+# The handheld files, sent to Pelorin through the Send To entry in one command
+# line and installed in one dialog for Grace; the prompt, when an answer is
+# given, is answered first (1010 No, 1011 Yes).
 install_through_send_to() {
-    mkdir -p "$(dirname "$(unix_path "$handheld_file")")"
-    echo "handheld application" >"$(unix_path "$handheld_file")"
-    start_wine start /wait "$send_to_link" "$handheld_file"
+    local file
+    for file in "${handheld_files[@]}"; do
+        mkdir -p "$(dirname "$(unix_path "$file")")"
+        echo "handheld file $file" >"$(unix_path "$file")"
+    done
+    start_wine start /wait "$send_to_link" "${handheld_files[@]}"
     local pelorin=$! dialog="Pelorin ${PELORIN_VERSION%.*}"
     [ -z "${1:-}" ] || driver click "Make Default?" "$1" || fail "no prompt"
     { driver select "$dialog" 1008 2 && driver click "$dialog" 1001; } || fail "no install dialog"
     wait "$pelorin" || true
 }
-# Whether the handheld file is queued for Grace in the sync software's folder given.
-queued_for_grace() { cmp -s "$(unix_path "$handheld_file")" "$(unix_path "$1\Users\Grace\Install\Memo.prc")"; }
+# Whether every handheld file is queued for Grace in the sync software's folder given.
+queued_for_grace() {
+    local file name
+    for file in "${handheld_files[@]}"; do
+        name="${file##*\\}"
+        cmp -s "$(unix_path "$file")" "$(unix_path "$1\Users\Grace\Install\\$name")" || return 1
+    done
+}
 
 # Runs the setup silently with the rest of its command line given as one text;
 # prints its exit status. NSIS reads /D= unquoted to the end of the line, and

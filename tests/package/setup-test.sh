@@ -65,6 +65,6 @@ for case in "${cases[@]}"; do
     check_installed_into "$folder" "$work/before" "$work/after"
     # The program works from there: the No leaves the types alone.
     install_through_send_to 1010
-    queued_for_grace "$folder" || fail "$folder: the file was not queued for Grace"
+    queued_for_grace "$folder" || fail "$folder: a file sent was not queued for Grace"
 done
 finish

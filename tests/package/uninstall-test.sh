@@ -63,11 +63,12 @@ expect_eq "uninstaller's exit status" 0 "$status"
 prefix_state >"$work/after-uninstall"
 
 expect_openers "uninstalled" "$work/after-uninstall" InstApp.exe
-queued_for_grace "$sync_folder" || fail "the queued file is gone or changed"
+queued_for_grace "$sync_folder" || fail "a queued file is gone or changed"
 
 # What stays, as the README lists it: the types handed back to the standard
-# installer (the program chosen for each), the backup flag, the queued file,
-# the sync software's own store, the file that was installed, and the
+# installer (the program chosen for each, and their open verbs' default
+# selection model), the backup flag, the queued files, the sync software's own
+# store, the files that were installed, and the
 # uninstaller's copy in %TEMP%, which Windows deletes at the next restart.
 # The user's classes key itself stays too: Windows always has it (it holds
 # the user's classes hive), Wine makes it with the first key below it.
@@ -75,9 +76,11 @@ unexpected="$(unexpected_changes "$work/before-setup" "$work/after-uninstall" \
     '^\+ HKCU\\Software\\Classes$' \
     '^\+ HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts(\\\.(pdb|pqa|prc)( \[Application\] "InstApp\.exe")?)?$' \
     '^\+ HKCU\\Software\\BackupBuddy( \[SkipOnNextHotSync\] dword:00000001)?$' \
-    '^\+ C:/Program Files/Sync Software/Users/(Grace/(Install/(Memo\.prc .*)?)?)?$' \
+    '^\+ HKLM\\Software\\Classes\\(pdb|pqa|prc)File\\Shell\\open \[MultiSelectModel\] "Document"$' \
+    '^\+ C:/Program Files/Sync Software/Users/(Grace/(Install/((Memo\.prc|To Do\.pdb|Clock\.pqa) .*)?)?)?$' \
     '^[-+] C:/Program Files/Sync Software/(sync-store\.ini|calls\.log) ' \
-    '^\+ C:/Handheld Files/(Memo\.prc .*)?$' \
+    '^\+ C:/Handheld Files/((Memo\.prc|To Do\.pdb) .*)?$' \
+    '^\+ C:/Handheld/(Clock\.pqa .*)?$' \
     '^\+ C:/users/root/Temp/~nsu[^/]*\.tmp/(Un\.exe .*)?$' \
     '^\+ HKLM\\System\\CurrentControlSet\\Control\\Session Manager \[PendingFileRenameOperations\] str\(7\):"\\\?\?\\C:\\users\\root\\Temp\\~nsu[^"]*"$')"
 [ -z "$unexpected" ] || fail "left behind or changed, against the prefix before the setup:"$'\n'"$unexpected"

@@ -123,19 +123,54 @@ HWND WaitForWindow(DWORD processId, const char* caption, DWORD timeoutMs) {
     return nullptr;
 }
 
-std::vector<std::wstring> ComboItems(HWND dialog, int id) {
-    // The wide messages: across processes the ANSI ones give only the first character under Wine.
-    const HWND combo = GetDlgItem(dialog, id);
+namespace {
+
+struct CaptionSearch {
+    const char* caption;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK AddCaptioned(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<CaptionSearch*>(param);
+    char text[256] = {};
+    GetWindowTextA(window, text, sizeof(text));
+    if (IsWindowVisible(window) && lstrcmpA(text, search->caption) == 0) search->found.push_back(window);
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> WindowsCaptioned(const char* caption) {
+    CaptionSearch search{caption, {}};
+    EnumWindows(&AddCaptioned, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+namespace {
+
+// A list's or a combo box's items, by the wide messages: across processes the ANSI ones give
+// only the first character under Wine.
+std::vector<std::wstring> Items(HWND control, UINT countMessage, UINT lengthMessage, UINT textMessage) {
     std::vector<std::wstring> items;
-    const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    const LRESULT count = SendMessageW(control, countMessage, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
-        const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+        const LRESULT length = SendMessageW(control, lengthMessage, static_cast<WPARAM>(i), 0);
         std::wstring text(static_cast<size_t>(length > 0 ? length : 0) + 1, L'\0');
-        SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        SendMessageW(control, textMessage, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
         text.resize(static_cast<size_t>(length > 0 ? length : 0));
         items.push_back(text);
     }
     return items;
+}
+
+}  // namespace
+
+std::vector<std::wstring> ListItems(HWND dialog, int id) {
+    return Items(GetDlgItem(dialog, id), LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
+}
+
+std::vector<std::wstring> ComboItems(HWND dialog, int id) {
+    return Items(GetDlgItem(dialog, id), CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
 }
 
 int ComboSelection(HWND dialog, int id) {

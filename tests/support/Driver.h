@@ -53,7 +53,10 @@ std::string PelorinExe();
 
 // A visible top-level window of that process (0: any) with that caption, or nullptr after the timeout.
 HWND WaitForWindow(DWORD processId, const char* caption, DWORD timeoutMs = 20000);
+// The visible top-level windows of any process with that caption.
+std::vector<HWND> WindowsCaptioned(const char* caption);
 std::vector<std::wstring> ComboItems(HWND dialog, int id);
+std::vector<std::wstring> ListItems(HWND dialog, int id);
 int ComboSelection(HWND dialog, int id);
 void SelectComboItem(HWND dialog, int id, int index);
 // The control id that has the keyboard focus in the dialog's thread, or 0.

@@ -1,0 +1,46 @@
+// One install dialog for files started together: Explorer starts one process per
+// selected file. The first start in the user's session owns a named mutex and a
+// message-only receiver window; every later start hands its files to that
+// receiver (WM_COPYDATA) and ends, until the first stops taking them.
+#pragma once
+
+#include "ui/FileSelection.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+class Handover {
+public:
+    Handover() = default;
+    ~Handover();
+    Handover(const Handover&) = delete;
+    Handover& operator=(const Handover&) = delete;
+
+    // Becomes the first start, its receiver adding what later starts hand over to
+    // `selection` (true), or hands `files` (full paths) to the first (false). Where
+    // neither can be done (the mutex cannot be opened, or a first neither takes files
+    // nor lets the mutex go for some seconds), it acts alone: true, no receiver.
+    bool BecomeFirst(const std::vector<std::string>& files, FileSelection& selection);
+    // Lets a later start become a new first: the receiver goes, then the mutex.
+    void End();
+
+private:
+    static LRESULT CALLBACK ReceiverProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool CreateReceiver(const std::string& name, FileSelection& selection);
+
+    HANDLE m_mutex = nullptr;
+    bool m_owned = false;
+    HWND m_receiver = nullptr;
+};
+
+namespace handover {
+
+// The files of a WM_COPYDATA block from another process, which is untrusted: a
+// series of NUL-terminated paths; nothing when it is malformed.
+std::vector<std::string> Unpack(const COPYDATASTRUCT& data);
+// The block that carries `files`.
+std::string Pack(const std::vector<std::string>& files);
+
+}  // namespace handover

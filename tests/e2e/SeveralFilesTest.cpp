@@ -1,0 +1,176 @@
+// Several files at once: one command line naming several, and one process per file as Explorer
+// starts them for a selection; either way one dialog installs them all.
+#include "res/resource.h"
+#include "tests/e2e/E2eSupport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr char kCaption[] = "Pelorin 1.0.5";
+
+class SeveralFiles : public e2e::EndToEnd {
+protected:
+    SeveralFiles() {
+        store.SetUsers({"Ada", "Grace"});
+        store.SetConduits({"MEMO"});
+        testreg::SetNumber(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk", 1);
+    }
+
+    // A new file in `folder`.
+    static std::string MakeFile(const std::string& folder, const std::string& name) {
+        const std::string path = folder + "\\" + name;
+        std::ofstream(path) << "handheld file " << name;
+        return path;
+    }
+
+    static std::wstring SummaryText(HWND dialog) {
+        wchar_t text[256] = {};
+        GetDlgItemTextW(dialog, IDC_FILE_SUMMARY, text, 256);
+        return text;
+    }
+
+    // The user ids whose next HotSync was readied, one line per readying (one conduit here).
+    Lines Readied() const {
+        Lines users;
+        for (const std::string& call : store.CallsOf("UserData 114"))
+            users.push_back(call.substr(0, call.find(" conduitId=")));
+        return users;
+    }
+};
+
+TEST_F(SeveralFiles, OneCommandLineOfThreeFilesGivesOneDialogThatInstallsThemAll) {
+    const std::string spaced = teststore::MakeScratchFolder("Three Files");
+    const std::string plain = teststore::MakeScratchFolder("Plain");
+    const Lines files = {MakeFile(spaced, "Memo App.prc"), MakeFile(plain, "memo.pdb"),
+                         MakeFile(spaced, "Query One.pqa")};
+    const std::string tail = "\"" + files[0] + "\" " + files[1] + " \"" + files[2] + "\"";
+    const struct {
+        const char* what;
+        int choice;
+        Lines users;    // for whom the three are queued
+        Lines readied;  // each user once
+    } cases[] = {
+        {"the chosen user", 2, {"Grace"}, {"UserData 114 userId=1001"}},
+        {"All", 0, {"Ada", "Grace"}, {"UserData 114 userId=1000", "UserData 114 userId=1001"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        e2e::ClearProgramKeys();
+        testreg::SetNumber(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk", 1);
+        driver::Process process = driver::Start("\"" + driver::PelorinExe() + "\" " + tail);
+        const HWND dialog = driver::WaitForWindow(process.id(), kCaption);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(driver::WindowsCaptioned(kCaption).size(), 1u);
+        EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST),
+                  (std::vector<std::wstring>{L"Memo App.prc", L"memo.pdb", L"Query One.pqa"}));
+        EXPECT_EQ(SummaryText(dialog), L"3 files:");
+        driver::SelectComboItem(dialog, IDC_USER_COMBO, c.choice);
+        store.TakeCalls();
+        driver::Click(dialog, IDC_INSTALL);
+        EXPECT_EQ(process.Wait(20000), 0);
+
+        Lines queued;
+        for (const std::string& call : store.CallsOf("INSTAIDE 106"))
+            queued.push_back(call.substr(0, call.find(" -> ")));
+        Lines expected;
+        for (const std::string& user : c.users)
+            for (const std::string& file : files)
+                expected.push_back("INSTAIDE 106 user=\"" + user + "\" path=\"" + file + "\"");
+        EXPECT_EQ(queued, expected);
+        EXPECT_EQ(Readied(), c.readied);
+        EXPECT_EQ(store.CallsOf("INSTAIDE 103").size(), expected.size());
+    }
+}
+
+TEST_F(SeveralFiles, AnUnquotedTailThatNamesOneFileWithBlanksIsThatOneFile) {
+    const std::string folder = teststore::MakeScratchFolder("Old Style");
+    const std::string file = MakeFile(folder, "Memo App.prc");
+    // Also a file named like the tail's first piece: the whole tail still wins.
+    std::ofstream(folder + "\\Memo") << "another file";
+    driver::Process process = driver::Start("\"" + driver::PelorinExe() + "\" " + file);
+    const HWND dialog = driver::WaitForWindow(process.id(), kCaption);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST), std::vector<std::wstring>{L"Memo App.prc"});
+    EXPECT_EQ(SummaryText(dialog), L"Memo App.prc");
+    driver::SelectComboItem(dialog, IDC_USER_COMBO, 1);
+    store.TakeCalls();
+    driver::Click(dialog, IDC_INSTALL);
+    EXPECT_EQ(process.Wait(20000), 0);
+    const Lines queued = store.CallsOf("INSTAIDE 106");
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].substr(0, queued[0].find(" -> ")), "INSTAIDE 106 user=\"Ada\" path=\"" + file + "\"");
+}
+
+// Ten starts on ten files, as Explorer makes for a selection: one dialog takes every file, each once,
+// and every later start ends at once with status 0.
+TEST_F(SeveralFiles, TenStartsTogetherGiveOneDialogWithEveryFileOnce) {
+    constexpr int kRounds = 20;
+    constexpr int kStarts = 10;
+    const std::string folder = teststore::MakeScratchFolder("Selection");
+    Lines files;
+    std::vector<std::wstring> names;
+    for (int i = 0; i < kStarts; ++i) {
+        files.push_back(MakeFile(folder, "File " + std::to_string(i) + ".prc"));
+        names.push_back(L"File " + std::to_wstring(i) + L".prc");
+    }
+    std::mt19937 random(20260101);
+    double slowest = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        // Even rounds in a tight loop, odd ones with up to 20 ms before each start.
+        const bool delayed = round % 2 == 1;
+        SCOPED_TRACE(testing::Message() << "round " << round << (delayed ? ", delayed" : ", tight"));
+        const auto begin = std::chrono::steady_clock::now();
+        store.TakeCalls();
+        std::vector<driver::Process> processes;
+        for (const std::string& file : files) {
+            if (delayed) Sleep(std::uniform_int_distribution<DWORD>(0, 20)(random));
+            processes.push_back(driver::Start("\"" + driver::PelorinExe() + "\" \"" + file + "\""));
+        }
+        const HWND dialog = driver::WaitForWindow(0, kCaption);
+        ASSERT_NE(dialog, nullptr);
+        DWORD first = 0;
+        GetWindowThreadProcessId(dialog, &first);
+        for (driver::Process& process : processes) {
+            if (process.id() == first) continue;
+            EXPECT_EQ(process.Wait(20000), 0) << "a later start ends at once";
+        }
+        EXPECT_EQ(driver::WindowsCaptioned(kCaption).size(), 1u);
+        std::vector<std::wstring> shown = driver::ListItems(dialog, IDC_FILE_LIST);
+        std::sort(shown.begin(), shown.end());
+        std::vector<std::wstring> expected = names;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shown, expected);
+
+        driver::SelectComboItem(dialog, IDC_USER_COMBO, 1);
+        driver::Click(dialog, IDC_INSTALL);
+        for (driver::Process& process : processes) {
+            if (process.id() == first) {
+                EXPECT_EQ(process.Wait(20000), 0);
+            }
+        }
+        Lines queued;
+        for (const std::string& call : store.CallsOf("INSTAIDE 106"))
+            queued.push_back(call.substr(0, call.find(" -> ")));
+        std::sort(queued.begin(), queued.end());
+        Lines expectedQueued;
+        for (const std::string& file : files)
+            expectedQueued.push_back("INSTAIDE 106 user=\"Ada\" path=\"" + file + "\"");
+        std::sort(expectedQueued.begin(), expectedQueued.end());
+        EXPECT_EQ(queued, expectedQueued);
+        EXPECT_EQ(Readied(), Lines{"UserData 114 userId=1000"});
+        slowest = std::max(slowest,
+                           std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    }
+    std::printf("%d rounds of %d starts; slowest round %.2f s\n", kRounds, kStarts, slowest);
+}
+
+}  // namespace

@@ -13,7 +13,3 @@ void QueueFilesForUser(int userIndex, const std::vector<const char*>& filePaths)
     }
     PrepareNextSync(userIndex);
 }
-
-void QueueFileForUser(int userIndex, const char* filePath) {
-    QueueFilesForUser(userIndex, {filePath});
-}

@@ -7,5 +7,3 @@
 // library, unless the library gives no name for that index, and then readies
 // that user's next HotSync once either way. Leaves the user's name in g_userName.
 void QueueFilesForUser(int userIndex, const std::vector<const char*>& filePaths);
-// The same for one file.
-void QueueFileForUser(int userIndex, const char* filePath);

@@ -37,13 +37,13 @@ Lines Then(Lines first, const Lines& rest) {
     return first;
 }
 
-class QueueFileForUserTest : public testing::TestWithParam<QueueCase> {
+class QueueFilesForUserTest : public testing::TestWithParam<QueueCase> {
 protected:
     testreg::ScratchRegistry registry;
     teststore::StandinStore store;
 };
 
-TEST_P(QueueFileForUserTest, QueuesWhenNamedAndAlwaysReadiesTheNextSync) {
+TEST_P(QueueFilesForUserTest, QueuesWhenNamedAndAlwaysReadiesTheNextSync) {
     const QueueCase& c = GetParam();
     store.SetUsers({"Ada Lovelace", "Grace"});
     store.SetConduits({"MEMO"});
@@ -51,7 +51,7 @@ TEST_P(QueueFileForUserTest, QueuesWhenNamedAndAlwaysReadiesTheNextSync) {
     const std::string file = store.Folder() + "\\Hello.prc";
     std::ofstream(file, std::ios::binary) << "handheld file";
 
-    QueueFileForUser(1, file.c_str());
+    QueueFilesForUser(1, {file.c_str()});
 
     const Lines calls = store.TakeCalls();
     EXPECT_EQ(LibraryAndOrdinals(calls), c.calls);
@@ -64,7 +64,7 @@ TEST_P(QueueFileForUserTest, QueuesWhenNamedAndAlwaysReadiesTheNextSync) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Names, QueueFileForUserTest,
+    Names, QueueFilesForUserTest,
     testing::Values(QueueCase{"Named",
                               "",
                               Then({"INSTAIDE 102", "INSTAIDE 106", "INSTAIDE 103"}, kPrepareCalls),

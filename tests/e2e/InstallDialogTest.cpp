@@ -1,5 +1,6 @@
 // Opening a handheld file: the install dialog, driven from outside as a user would.
 #include "tests/e2e/E2eSupport.h"
+#include "tests/support/ProductFacts.h"
 
 #include <psapi.h>
 
@@ -13,7 +14,7 @@ namespace {
 using Lines = std::vector<std::string>;
 using testreg::GetRaw;
 
-constexpr char kCaption[] = "Pelorin 1.0.5";
+using product::kCaption;
 constexpr int kUserList = 1008;
 constexpr int kInstall = 1001;
 constexpr int kCancel = 2;
@@ -240,7 +241,7 @@ TEST_F(InstallDialog, TheHelpKeyAndTheLinkButtonOpenTheWebPage) {
         const Lines starts = browser.Starts(++opened);
         ASSERT_EQ(starts.size(), opened);
         EXPECT_EQ(starts.back().substr(0, starts.back().find("] module=") + 1),
-                  "cmdline=[\"" + browser.exe + "\" \"https://pelorin.example.org/\"]");
+                  "cmdline=[\"" + browser.exe + "\" \"" + product::kWebPage + "\"]");
         EXPECT_TRUE(IsWindow(dialog)) << "the dialog stays open";
         driver::Click(dialog, kCancel);
         EXPECT_EQ(process.Wait(20000), 0);

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "framework/EnclosingQuotes.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -49,14 +51,6 @@ bool IsAbsolutePath(std::u16string_view path) {
 
 namespace {
 
-// The tail as the install dialog takes one path: without a leading quote and a quote that ends it.
-std::u16string_view WithoutEnclosingQuotes(std::u16string_view tail) {
-    if (tail.empty() || tail.front() != u'"') return tail;
-    tail.remove_prefix(1);
-    if (!tail.empty() && tail.back() == u'"') tail.remove_suffix(1);
-    return tail;
-}
-
 std::vector<std::u16string> Pieces(std::u16string_view tail) {
     std::vector<std::u16string> pieces;
     std::u16string piece;
@@ -82,7 +76,8 @@ std::vector<std::u16string> Pieces(std::u16string_view tail) {
 }  // namespace
 
 std::vector<std::u16string> SplitFiles(std::u16string_view tail, FileExists exists, PathKey key) {
-    if (exists(std::u16string(WithoutEnclosingQuotes(tail)))) return {};
+    // The tail as the install dialog takes one path.
+    if (exists(std::u16string(quotes::Enclosing(tail).inside))) return {};
     std::vector<std::u16string> files;
     std::vector<std::u16string> keys;
     for (std::u16string& piece : Pieces(tail)) {

@@ -1,5 +1,7 @@
 #include "framework/CommandTail.h"
 
+#include "framework/EnclosingQuotes.h"
+
 #include <type_traits>
 
 namespace cmdtail {
@@ -53,14 +55,11 @@ std::optional<std::string> AnsiTail(const char16_t* line, AnsiConverter toAnsi, 
     std::string ansi;
     if (toAnsi(tail, ansi)) return ansi;
 
-    const bool opened = !tail.empty() && tail.front() == u'"';
-    const bool closed = opened && tail.size() > 1 && tail.back() == u'"';
-    const std::size_t start = opened ? 1 : 0;
-    const std::size_t end = closed ? tail.size() - 1 : tail.size();
-    std::optional<std::string> path = AnsiPath(tail.substr(start, end - start), toAnsi, shortPath);
+    const quotes::Enclosed<char16_t> enclosed = quotes::Enclosing(tail);
+    std::optional<std::string> path = AnsiPath(enclosed.inside, toAnsi, shortPath);
     if (!path) return std::nullopt;
-    if (opened) path->insert(0, 1, '"');
-    if (closed) path->push_back('"');
+    if (enclosed.opening) path->insert(0, 1, '"');
+    if (enclosed.closing) path->push_back('"');
     return path;
 }
 

@@ -34,8 +34,8 @@ std::optional<std::string> AnsiPath(std::u16string_view path, AnsiConverter toAn
 
 // The tail of a command line of 16-bit code units, by Tail's rule, in the ANSI
 // code page: the bytes of the tail when it converts without loss; otherwise the
-// tail names a file, and its path (as the install dialog takes it: inside a
-// leading quote and a quote that ends the tail) is replaced by AnsiPath's,
+// tail names a file, and its path (inside its enclosing quotes, as the install
+// dialog takes it: framework/EnclosingQuotes.h) is replaced by AnsiPath's,
 // within the same quotes. Nothing when no ANSI path names that file.
 std::optional<std::string> AnsiTail(const char16_t* line, AnsiConverter toAnsi, ShortPathLookup shortPath);
 

@@ -3,6 +3,7 @@
 ; entry; its uninstaller hands the file types back and leaves the PC as the
 ; setup found it. Built by package/make-dist.sh, which defines:
 ;   VERSION  the project's version (four numbers)
+;   PUBLISHER, COPYRIGHT_YEAR  the project's publisher and copyright year
 ;   PROGRAM  the Pelorin.exe to install
 ;   LICENSE  the licence as a Windows text file
 ;   OUTFILE  the setup to write
@@ -16,7 +17,6 @@ SetDateSave off
 !include LogicLib.nsh
 
 !define PRODUCT "Pelorin"
-!define PUBLISHER "Pelorin Project"
 !define UNINSTALLER "Uninstall Pelorin.exe"
 !define ARP_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelorin"
 ; Where the HotSync software's setup records its folder (Pelorin reads it too).
@@ -39,7 +39,7 @@ VIAddVersionKey /LANG=1033 ProductVersion "${VERSION}"
 VIAddVersionKey /LANG=1033 FileVersion "${VERSION}"
 VIAddVersionKey /LANG=1033 CompanyName "${PUBLISHER}"
 VIAddVersionKey /LANG=1033 FileDescription "${PRODUCT} setup"
-VIAddVersionKey /LANG=1033 LegalCopyright "Copyright (c) 2001 ${PUBLISHER}, MIT licence"
+VIAddVersionKey /LANG=1033 LegalCopyright "Copyright (c) ${COPYRIGHT_YEAR} ${PUBLISHER}, MIT licence"
 
 !define MUI_ICON "${__FILEDIR__}\..\res\icons\program.ico"
 !define MUI_UNICON "${__FILEDIR__}\..\res\icons\program.ico"

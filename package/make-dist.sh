@@ -6,10 +6,15 @@
 # the archive holds its entries in a fixed order with fixed modes and no
 # owners or extra times, and the setup stores no file dates.
 #
-#   package/make-dist.sh <Pelorin.exe> <version> <output folder>
+#   package/make-dist.sh <Pelorin.exe> <product.env> <output folder>
+#
+# product.env is the build's list of the product's facts (cmake/product.env.in):
+# the version, the publisher and the copyright year come from there.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-exe="$1" version="$2" out="$3"
+exe="$1" out="$3"
+source "$2"
+version="$PELORIN_VERSION"
 epoch="${SOURCE_DATE_EPOCH:-$(git -C "$here" log -1 --format=%ct 2>/dev/null || stat -c %Y "$here/Pelorin.nsi")}"
 zip_name="Pelorin-$version.zip"
 setup_name="Pelorin-$version-setup.exe"
@@ -29,6 +34,7 @@ touch -d "@$epoch" "$stage"/*
 rm -f "$out/$zip_name" "$out/$setup_name" "$out/SHA256SUMS"
 # zip stores local times: UTC makes them the same everywhere.
 (cd "$stage" && TZ=UTC zip -q -X -D "$out/$zip_name" Pelorin.exe README.txt LICENSE.txt)
-makensis -V2 -DVERSION="$version" -DPROGRAM="$stage/Pelorin.exe" -DLICENSE="$stage/LICENSE.txt" \
+makensis -V2 -DVERSION="$version" -DPUBLISHER="$PELORIN_PUBLISHER" -DCOPYRIGHT_YEAR="$PELORIN_COPYRIGHT_YEAR" \
+    -DPROGRAM="$stage/Pelorin.exe" -DLICENSE="$stage/LICENSE.txt" \
     -DOUTFILE="$out/$setup_name" "$here/Pelorin.nsi"
 (cd "$out" && sha256sum "$zip_name" "$setup_name" >SHA256SUMS)

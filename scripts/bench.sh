@@ -100,7 +100,7 @@ choose_run() {
     case "$mode/$program" in
         i/Pelorin) args=(/i) ;;
         u/Pelorin | handback/Pelorin) args=(/u) ;;
-        file/Pelorin) args=("$sample_file") caption="Pelorin 1.0.5" ;;
+        file/Pelorin) args=("$sample_file") caption="$PELORIN_CAPTION" ;;
         file/Baseline) args=(/dialog) caption="Baseline" ;;
         handback/Baseline) args=(/notify) ;;
     esac

@@ -20,6 +20,8 @@ build_windows() {
     fi
     cmake -S "$root_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" >/dev/null
+    # The product's facts as the project states them: PELORIN_CAPTION, PELORIN_VERSION and the rest.
+    source "$build_dir/product.env"
     cmake --build "$build_dir" -j "$(nproc)"
 }
 

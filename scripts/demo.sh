@@ -36,12 +36,12 @@ run_driven() {
     local pelorin_pid=$!
     echo "No display: answering as a user would."
     driver wait "Make Default?" >/dev/null && driver click "Make Default?" 1011 && echo "  Make Default? -> Yes"
-    echo "  Pelorin 1.0.5 lists: $(driver items "Pelorin 1.0.5" 1008 | paste -sd, | sed 's/,/, /g')"
-    driver select "Pelorin 1.0.5" 1008 2
+    echo "  $PELORIN_CAPTION lists: $(driver items "$PELORIN_CAPTION" 1008 | paste -sd, | sed 's/,/, /g')"
+    driver select "$PELORIN_CAPTION" 1008 2
     sleep 0.5
-    screenshot_window "Pelorin 1.0.5" "$screenshot"
+    screenshot_window "$PELORIN_CAPTION" "$screenshot"
     echo "  Screenshot: ${screenshot#"$root_dir/"}"
-    driver click "Pelorin 1.0.5" 1001 && echo "  chose Grace -> Install"
+    driver click "$PELORIN_CAPTION" 1001 && echo "  chose Grace -> Install"
     wait "$pelorin_pid"
 }
 

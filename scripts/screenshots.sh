@@ -27,10 +27,10 @@ for dpi in 96 144 192; do
     driver wait "Make Default?" >/dev/null && sleep 0.5
     screenshot_window "Make Default?" "$out/make-default-${dpi}dpi.png"
     driver click "Make Default?" 1010
-    driver select "Pelorin 1.0.5" 1008 2
+    driver select "$PELORIN_CAPTION" 1008 2
     sleep 0.5
-    screenshot_window "Pelorin 1.0.5" "$out/install-dialog-${dpi}dpi.png"
-    driver click "Pelorin 1.0.5" 2
+    screenshot_window "$PELORIN_CAPTION" "$out/install-dialog-${dpi}dpi.png"
+    driver click "$PELORIN_CAPTION" 2
     wait "$pelorin_pid"
     echo "$dpi dpi: ${out#"$root_dir/"}/make-default-${dpi}dpi.png, ${out#"$root_dir/"}/install-dialog-${dpi}dpi.png"
 done
@@ -43,9 +43,9 @@ wine "$sync_dir/Pelorin.exe" "$sample" 'C:\Program Files\HotSync Pictures\Hello 
     'C:\Program Files\HotSync Pictures\Hello Query.pqa' </dev/null >/dev/null 2>&1 &
 pelorin_pid=$!
 driver click "Make Default?" 1010
-driver select "Pelorin 1.0.5" 1008 2
+driver select "$PELORIN_CAPTION" 1008 2
 sleep 0.5
-screenshot_window "Pelorin 1.0.5" "$out/install-dialog-three-files.png"
-driver click "Pelorin 1.0.5" 2
+screenshot_window "$PELORIN_CAPTION" "$out/install-dialog-three-files.png"
+driver click "$PELORIN_CAPTION" 2
 wait "$pelorin_pid"
 echo "three files: ${out#"$root_dir/"}/install-dialog-three-files.png"

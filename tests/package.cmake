@@ -7,7 +7,7 @@ foreach(name archive setup refusal upgrade uninstall)
     add_test(NAME package_${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/package/${name}-test.sh)
     set_tests_properties(package_${name} PROPERTIES
         FIXTURES_REQUIRED package_prefix
-        ENVIRONMENT "PELORIN_BIN=${CMAKE_BINARY_DIR}/bin;PELORIN_DIST=${CMAKE_BINARY_DIR}/dist;PELORIN_VERSION=${PROJECT_VERSION};PELORIN_PACKAGE_WORK=${package_work}")
+        ENVIRONMENT "PELORIN_BIN=${CMAKE_BINARY_DIR}/bin;PELORIN_DIST=${CMAKE_BINARY_DIR}/dist;PELORIN_PRODUCT_ENV=${CMAKE_BINARY_DIR}/product.env;PELORIN_PACKAGE_WORK=${package_work}")
 endforeach()
 
 # Two packagings of the last commit from two clones, compared byte for byte.

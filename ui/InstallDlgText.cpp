@@ -1,15 +1,16 @@
 #include "ui/InstallDlgText.h"
 
+#include "framework/EnclosingQuotes.h"
+
 #include <cstring>
 
 namespace dlgtext {
 
 char* StripEnclosingQuotes(char* path) {
-    if (path[0] != '"') return path;
-    ++path;
-    const std::size_t length = std::strlen(path);
-    if (length > 0 && path[length - 1] == '"') path[length - 1] = '\0';
-    return path;
+    const quotes::Enclosed<char> enclosed = quotes::Enclosing(path);
+    char* const inside = enclosed.opening ? path + 1 : path;
+    if (enclosed.closing) inside[enclosed.inside.size()] = '\0';
+    return inside;
 }
 
 bool IsLastUser(const char* lastUser, const char* name) {

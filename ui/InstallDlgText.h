@@ -7,8 +7,8 @@
 
 namespace dlgtext {
 
-// Drops a leading double quote, then a double quote that ends what remains
-// (overwritten in place). A path that does not begin with a quote is left as it is.
+// The path inside its enclosing quotes (framework/EnclosingQuotes.h), cut in place:
+// the closing quote is overwritten with the terminator.
 char* StripEnclosingQuotes(char* path);
 
 // Whether a user's name is the stored last user: byte for byte, case counted;

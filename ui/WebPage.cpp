@@ -1,10 +1,9 @@
 #include "ui/WebPage.h"
 
-#include "framework/LazyLibrary.h"
+#include "registry/ShellStart.h"
 #include "res/ProductInfo.h"
 
 void OpenWebPage() {
-    using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
-    const auto open = LazyFunction<ShellExecuteFunction>("shell32.dll", "ShellExecuteA");
-    if (open != nullptr) open(nullptr, "open", PELORIN_WEB_PAGE, nullptr, nullptr, SW_SHOWNORMAL);
+    // Where no browser starts, nothing is said: the dialog stays as it was.
+    shell::Open(PELORIN_WEB_PAGE);
 }

@@ -5,6 +5,7 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/Driver.h"
 #include "tests/support/JoinedThread.h"
+#include "tests/support/ProductFacts.h"
 #include "tests/support/ScratchRegistry.h"
 #include "tests/support/StandinStore.h"
 
@@ -38,7 +39,7 @@ protected:
         {
             const JoinedThread user([&] {
                 while (!done) {
-                    const HWND dialog = driver::WaitForWindow(GetCurrentProcessId(), "Pelorin 1.0.5", 50);
+                    const HWND dialog = driver::WaitForWindow(GetCurrentProcessId(), product::kCaption, 50);
                     if (dialog == nullptr) continue;
                     shown = true;
                     driver::Click(dialog, IDCANCEL);

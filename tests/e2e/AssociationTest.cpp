@@ -2,6 +2,7 @@
 // types, opening files through the real shell, and handing the types back.
 #include "tests/e2e/E2eSupport.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/ProductFacts.h"
 
 #include <fstream>
 #include <ostream>
@@ -92,7 +93,7 @@ protected:
             ADD_FAILURE() << "the shell started nothing";
             return {};
         }
-        const HWND dialog = driver::WaitForWindow(GetProcessId(opened), "Pelorin 1.0.5");
+        const HWND dialog = driver::WaitForWindow(GetProcessId(opened), product::kCaption);
         if (dialog != nullptr) {
             store.TakeCalls();
             driver::SelectComboItem(dialog, 1008, 1);

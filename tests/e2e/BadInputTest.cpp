@@ -4,6 +4,7 @@
 // within its buffers, and must do what its rules give.
 #include "tests/e2e/E2eSupport.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/ProductFacts.h"
 
 #include <cstring>
 #include <fstream>
@@ -17,7 +18,7 @@ using Lines = std::vector<std::string>;
 using testreg::GetRaw;
 
 constexpr char kSettings[] = "Software\\Pelorin";
-constexpr char kCaption[] = "Pelorin 1.0.5";
+using product::kCaption;
 constexpr int kUserList = 1008;
 constexpr int kInstall = 1001;
 

@@ -3,6 +3,7 @@
 #include "tests/e2e/E2eSupport.h"
 #include "tests/support/RegistrySnapshot.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/ProductFacts.h"
 
 #include <algorithm>
 #include <fstream>
@@ -295,7 +296,7 @@ const Mode kModes[] = {
                                          t.InstallerLog()};
      }},
     {"InstallingAFileForOneUser", DontAsk,
-     [](Containment& t) { t.RunAnswering("\"" + t.file + "\"", "Pelorin 1.0.5", 1001, 2); },
+     [](Containment& t) { t.RunAnswering("\"" + t.file + "\"", product::kCaption, 1001, 2); },
      [] {
          return Plus(ApplicationEntry(), {{HKEY_CURRENT_USER, "Software\\Pelorin", "LastUser"},
                                           {HKEY_CURRENT_USER, "Software\\BackupBuddy", "SkipOnNextHotSync"}});

@@ -3,6 +3,7 @@
 // checks what the program did, and that what was there before the run still is.
 #include "tests/e2e/E2eSupport.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/ProductFacts.h"
 
 #include <algorithm>
 #include <fstream>
@@ -26,7 +27,7 @@ constexpr char kShell[] = "Applications\\Pelorin.exe\\shell";
 constexpr char kOpenCommand[] = "Applications\\Pelorin.exe\\shell\\open\\command";
 constexpr char kFileExts[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\";
 
-constexpr char kCaption[] = "Pelorin 1.0.5";
+using product::kCaption;
 constexpr char kPrompt[] = "Make Default?";
 // The dialogs' controls: the install dialog's, then the prompt's.
 enum : int {

@@ -1,5 +1,6 @@
 // Opening a handheld file: the install dialog, driven from outside as a user would.
 #include "tests/e2e/E2eSupport.h"
+#include "tests/support/ProductFacts.h"
 
 #include <psapi.h>
 
@@ -13,7 +14,7 @@ namespace {
 using Lines = std::vector<std::string>;
 using testreg::GetRaw;
 
-constexpr char kCaption[] = "Pelorin 1.0.5";
+using product::kCaption;
 constexpr int kUserList = 1008;
 constexpr int kInstall = 1001;
 constexpr int kCancel = 2;
@@ -201,21 +202,19 @@ TEST_F(InstallDialog, TheLinkButtonLeavesTheDialogOpenAsItWas) {
     EXPECT_EQ(LastUser(), std::nullopt);
 }
 
-// For its lifetime, the shell opens "https" addresses with a copy of the stand-in
-// installer, which notes each start; the prefix's own browser comes back afterwards.
-class BrowserStandIn {
+// For its lifetime, the shell opens "https" addresses with the command given; the
+// prefix's own browser comes back afterwards.
+class HttpsOpener {
 public:
-    BrowserStandIn() : saved_(GetRaw(HKEY_CLASSES_ROOT, kCommandKey, "")) {
-        testreg::SetText(HKEY_CLASSES_ROOT, kCommandKey, "", "\"" + browser.exe + "\" \"%1\"");
+    explicit HttpsOpener(const std::string& command) : saved_(GetRaw(HKEY_CLASSES_ROOT, kCommandKey, "")) {
+        testreg::SetText(HKEY_CLASSES_ROOT, kCommandKey, "", command);
     }
-    ~BrowserStandIn() {
+    ~HttpsOpener() {
         testreg::SetRaw(HKEY_CLASSES_ROOT, kCommandKey, "", saved_.type, saved_.bytes.data(),
                         static_cast<DWORD>(saved_.bytes.size()));
     }
-    BrowserStandIn(const BrowserStandIn&) = delete;
-    BrowserStandIn& operator=(const BrowserStandIn&) = delete;
-
-    const e2e::InstallerCopy browser{"Browser"};
+    HttpsOpener(const HttpsOpener&) = delete;
+    HttpsOpener& operator=(const HttpsOpener&) = delete;
 
 private:
     static constexpr char kCommandKey[] = "https\\shell\\open\\command";
@@ -223,7 +222,9 @@ private:
 };
 
 TEST_F(InstallDialog, TheHelpKeyAndTheLinkButtonOpenTheWebPage) {
-    const BrowserStandIn shell;
+    // A copy of the stand-in installer as the browser: it notes each start.
+    const e2e::InstallerCopy browser{"Browser"};
+    const HttpsOpener shell("\"" + browser.exe + "\" \"%1\"");
     const struct {
         const char* what;
         void (*press)(HWND dialog);
@@ -237,11 +238,59 @@ TEST_F(InstallDialog, TheHelpKeyAndTheLinkButtonOpenTheWebPage) {
         const HWND dialog = OpenFile();
         ASSERT_NE(dialog, nullptr);
         way.press(dialog);
-        const Lines starts = shell.browser.Starts(++opened);
+        const Lines starts = browser.Starts(++opened);
         ASSERT_EQ(starts.size(), opened);
         EXPECT_EQ(starts.back().substr(0, starts.back().find("] module=") + 1),
-                  "cmdline=[\"" + shell.browser.exe + "\" \"https://pelorin.example.org/\"]");
+                  "cmdline=[\"" + browser.exe + "\" \"" + product::kWebPage + "\"]");
         EXPECT_TRUE(IsWindow(dialog)) << "the dialog stays open";
+        driver::Click(dialog, kCancel);
+        EXPECT_EQ(process.Wait(20000), 0);
+    }
+}
+
+struct WindowsOfProcess {
+    DWORD processId;
+    HWND known;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK AddOtherWindow(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<WindowsOfProcess*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search->processId && window != search->known && IsWindowVisible(window))
+        search->found.push_back(window);
+    return TRUE;
+}
+
+// The visible top-level windows of a process but one.
+std::vector<HWND> OtherWindows(DWORD processId, HWND known) {
+    WindowsOfProcess search{processId, known, {}};
+    EnumWindows(&AddOtherWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+TEST_F(InstallDialog, WhereNoBrowserStartsTheLinkButtonShowsNoErrorAndTheDialogStays) {
+    const struct {
+        const char* what;
+        const char* command;
+    } browsers[] = {
+        {"a browser that is gone", "\"C:\\No Such Folder\\browser.exe\" \"%1\""},
+        {"no command", ""},
+    };
+    for (const auto& browser : browsers) {
+        SCOPED_TRACE(browser.what);
+        const HttpsOpener shell(browser.command);
+        const HWND dialog = OpenFile();
+        ASSERT_NE(dialog, nullptr);
+        // Sent, not posted: the click returns once the shell has given up, which an error box
+        // of the shell's would hold up until someone closed it.
+        DWORD_PTR answer = 0;
+        EXPECT_NE(
+            SendMessageTimeoutA(GetDlgItem(dialog, kWebLink), BM_CLICK, 0, 0, SMTO_NORMAL, 10000, &answer), 0)
+            << "the click has not returned: a box of the shell's waits for an answer";
+        EXPECT_EQ(OtherWindows(process.id(), dialog), std::vector<HWND>{});
+        EXPECT_TRUE(IsWindow(dialog));
         driver::Click(dialog, kCancel);
         EXPECT_EQ(process.Wait(20000), 0);
     }

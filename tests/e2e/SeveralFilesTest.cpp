@@ -2,6 +2,7 @@
 // starts them for a selection; either way one dialog installs them all.
 #include "res/resource.h"
 #include "tests/e2e/E2eSupport.h"
+#include "tests/support/ProductFacts.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,7 +16,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr char kCaption[] = "Pelorin 1.0.5";
+using product::kCaption;
 
 class SeveralFiles : public e2e::EndToEnd {
 protected:

@@ -6,10 +6,12 @@
 # every process has ended and the server has saved the registry.
 #
 # From CTest: PELORIN_BIN (the built stand-ins and driver), PELORIN_DIST (the
-# release files), PELORIN_VERSION, PELORIN_PACKAGE_WORK (the tests' scratch
-# folder, holding the template prefix).
+# release files), PELORIN_PRODUCT_ENV (the build's product.env: the version,
+# caption and publisher), PELORIN_PACKAGE_WORK (the tests' scratch folder,
+# holding the template prefix).
 set -euo pipefail
-: "${PELORIN_BIN:?}" "${PELORIN_DIST:?}" "${PELORIN_VERSION:?}" "${PELORIN_PACKAGE_WORK:?}"
+: "${PELORIN_BIN:?}" "${PELORIN_DIST:?}" "${PELORIN_PRODUCT_ENV:?}" "${PELORIN_PACKAGE_WORK:?}"
+source "$PELORIN_PRODUCT_ENV"
 export WINEDEBUG=-all
 # No Mono or Gecko prompts, and no menu entries made on the Linux desktop for the shortcuts.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -214,7 +216,7 @@ install_through_send_to() {
         echo "handheld file $file" >"$(unix_path "$file")"
     done
     start_wine start /wait "$send_to_link" "${handheld_files[@]}"
-    local pelorin=$! dialog="Pelorin ${PELORIN_VERSION%.*}"
+    local pelorin=$! dialog="$PELORIN_CAPTION"
     [ -z "${1:-}" ] || driver click "Make Default?" "$1" || fail "no prompt"
     { driver select "$dialog" 1008 2 && driver click "$dialog" 1001; } || fail "no install dialog"
     wait "$pelorin" || true

@@ -25,7 +25,7 @@ check_installed_into() {
     local -a values=(
         "DisplayName|\"Pelorin\""
         "DisplayVersion|\"$PELORIN_VERSION\""
-        "Publisher|\"Pelorin Project\""
+        "Publisher|\"$PELORIN_PUBLISHER\""
         "DisplayIcon|\"$exe,0\""
         "InstallLocation|\"$folder\""
         "EstimatedSize|dword:$(printf '%08x' "$size")"

@@ -47,15 +47,14 @@ bool IsAbsolutePath(std::u16string_view path) {
     return IsAbsolute(path);
 }
 
-namespace {
-
-// The tail as the install dialog takes one path: without a leading quote and a quote that ends it.
 std::u16string_view WithoutEnclosingQuotes(std::u16string_view tail) {
     if (tail.empty() || tail.front() != u'"') return tail;
     tail.remove_prefix(1);
     if (!tail.empty() && tail.back() == u'"') tail.remove_suffix(1);
     return tail;
 }
+
+namespace {
 
 std::vector<std::u16string> Pieces(std::u16string_view tail) {
     std::vector<std::u16string> pieces;

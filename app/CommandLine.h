@@ -21,6 +21,9 @@ std::u16string ExePath(const char16_t* line);
 bool IsAbsolutePath(std::string_view path);
 bool IsAbsolutePath(std::u16string_view path);
 
+// A tail taken whole, as one path: without a leading quote and a quote that ends what remains.
+std::u16string_view WithoutEnclosingQuotes(std::u16string_view tail);
+
 // Whether a path names an existing file; and a file's full path in one letter
 // case, so that two spellings of one path compare equal.
 using FileExists = bool (*)(const std::u16string& path);

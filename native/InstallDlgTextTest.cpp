@@ -77,17 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FilesShown, ByNameAndOneFileByNameAlone) {
     const struct {
-        const char* path;
-        const char* name;
+        const char16_t* path;
+        const char16_t* name;
     } names[] = {
-        {"C:\\Palm\\Memo App.prc", "Memo App.prc"},
-        {"\\\\server\\share\\x.pdb", "x.pdb"},
-        {"C:/Palm/y.pqa", "y.pqa"},
-        {"z.prc", "z.prc"},
-        {"C:\\Palm\\", ""},
+        {u"C:\\Palm\\Memo App.prc", u"Memo App.prc"},
+        {u"\\\\server\\share\\x.pdb", u"x.pdb"},
+        {u"C:/Palm/y.pqa", u"y.pqa"},
+        {u"z.prc", u"z.prc"},
+        {u"C:\\Palm\\", u""},
+        {u"C:\\\u65E5\u672C\\\u65E5\u672C.prc", u"\u65E5\u672C.prc"},
     };
-    for (const auto& c : names) EXPECT_EQ(dlgtext::FileName(c.path), c.name) << c.path;
-    EXPECT_EQ(dlgtext::FilesSummary(1, "Memo App.prc"), "Memo App.prc");
-    EXPECT_EQ(dlgtext::FilesSummary(3, "Memo App.prc"), "3 files:");
-    EXPECT_EQ(dlgtext::FilesSummary(0, ""), "0 files:");
+    for (const auto& c : names) EXPECT_EQ(dlgtext::FileName(c.path), c.name);
+    EXPECT_EQ(dlgtext::FilesSummary(1, u"Memo App.prc"), u"Memo App.prc");
+    EXPECT_EQ(dlgtext::FilesSummary(3, u"Memo App.prc"), u"3 files:");
+    EXPECT_EQ(dlgtext::FilesSummary(12, u"Memo App.prc"), u"12 files:");
+    EXPECT_EQ(dlgtext::FilesSummary(0, u""), u"0 files:");
 }

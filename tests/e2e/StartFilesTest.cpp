@@ -12,17 +12,15 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr char kCaption[] = "Pelorin 1.0.5";
-
+// One user, and no prompt to answer.
 class StartFiles : public e2e::EndToEnd {
 protected:
     StartFiles() {
-        store.SetUsers({"Ada", "Grace"});
-        store.SetConduits({"MEMO"});
+        store.SetUsers({"Ada"});
         testreg::SetNumber(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk", 1);
     }
 
-    // The queue calls, without the library's answers.
+    // The files queued, each as the library was asked for it, without its answer.
     Lines Queued() const {
         Lines queued;
         for (const std::string& call : store.CallsOf("INSTAIDE 106"))
@@ -30,6 +28,8 @@ protected:
         return queued;
     }
 };
+
+constexpr char kCaption[] = "Pelorin 1.0.5";
 
 std::wstring Upper(std::wstring text) {
     CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
@@ -85,6 +85,23 @@ TEST_F(StartFiles, AFileTheDialogListsIsListedAndQueuedOnceHoweverALaterStartNam
         ASSERT_EQ(copied.size(), 1u);
         EXPECT_NE(copied[0].find(" -> 1"), std::string::npos) << "the library found the file: " << copied[0];
     }
+}
+
+TEST_F(StartFiles, AFileNamedOutsideTheCodePageIsListedByItsOwnName) {
+    const std::wstring file = driver::Widen(teststore::MakeScratchFolder("Own Name")) + L"\\\u65E5\u672C.prc";
+    const HANDLE created = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(created, INVALID_HANDLE_VALUE);
+    CloseHandle(created);
+    driver::Process process =
+        driver::Start(L"\"" + driver::Widen(driver::PelorinExe()) + L"\" \"" + file + L"\"");
+    const HWND dialog = driver::WaitForWindow(process.id(), kCaption);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST), std::vector<std::wstring>{L"\u65E5\u672C.prc"});
+    wchar_t summary[256] = {};
+    GetDlgItemTextW(dialog, IDC_FILE_SUMMARY, summary, 256);
+    EXPECT_EQ(std::wstring(summary), L"\u65E5\u672C.prc");
+    driver::Click(dialog, IDCANCEL);
+    EXPECT_EQ(process.Wait(20000), 0);
 }
 
 // Wine gives every existing file a short name, so only a path that names no file reaches the

@@ -12,7 +12,6 @@
 #include "registry/StandardInstaller.h"
 #include "registry/Settings.h"
 #include "ui/InstallDlg.h"
-#include "ui/InstallDlgText.h"
 #include "ui/MakeDefaultDlg.h"
 #include "ui/WebPage.h"
 

@@ -36,11 +36,6 @@ std::string SessionName() {
     return name;
 }
 
-bool IsExistingFile(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
 }  // namespace
 
 namespace handover {
@@ -129,8 +124,7 @@ LRESULT CALLBACK Handover::ReceiverProc(HWND window, UINT message, WPARAM wParam
     if (message != WM_COPYDATA) return DefWindowProcA(window, message, wParam, lParam);
     auto* selection = reinterpret_cast<FileSelection*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (selection == nullptr || !selection->IsOpen() || lParam == 0) return FALSE;
-    // Taken, even where a path names no file: such a path would install nothing.
     for (const std::string& file : handover::Unpack(*reinterpret_cast<const COPYDATASTRUCT*>(lParam)))
-        if (IsExistingFile(file)) selection->Add(file);
+        selection->AddHandedOver(file);
     return TRUE;
 }

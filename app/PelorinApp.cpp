@@ -4,6 +4,7 @@
 #include "app/Handover.h"
 #include "framework/AnsiText.h"
 #include "framework/CommandTail.h"
+#include "framework/EnclosingQuotes.h"
 #include "hotsync/HotSyncLibraries.h"
 #include "hotsync/NextSync.h"
 #include "registry/FileAssociations.h"
@@ -12,7 +13,6 @@
 #include "registry/StandardInstaller.h"
 #include "registry/Settings.h"
 #include "ui/InstallDlg.h"
-#include "ui/InstallDlgText.h"
 #include "ui/MakeDefaultDlg.h"
 #include "ui/WebPage.h"
 
@@ -21,41 +21,9 @@
 
 namespace {
 
-// The switch that only registers.
+// The switch that only registers, as the ANSI tail and as the command line hold it.
 constexpr char kRegisterOnly[] = "/i";
-
-const wchar_t* AsWide(const std::u16string& text) {
-    return reinterpret_cast<const wchar_t*>(text.c_str());
-}
-
-bool IsExistingFile(const std::u16string& path) {
-    const DWORD attributes = GetFileAttributesW(AsWide(path));
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
-// The full path in upper case: Windows compares file names without regard to letter case.
-std::u16string PathKey(const std::u16string& path) {
-    std::u16string full(32768, u'\0');
-    const DWORD length = GetFullPathNameW(AsWide(path), static_cast<DWORD>(full.size()),
-                                          reinterpret_cast<wchar_t*>(full.data()), nullptr);
-    full.resize(length > 0 && length < full.size() ? length : 0);
-    if (full.empty()) full = path;
-    CharUpperBuffW(reinterpret_cast<wchar_t*>(full.data()), static_cast<DWORD>(full.size()));
-    return full;
-}
-
-// The files as the first start, in another folder, can open them: without the tail's
-// quotes and with their folders.
-std::vector<std::string> FullPaths(const std::vector<std::string>& files) {
-    std::vector<std::string> full;
-    for (std::string file : files) {
-        const char* path = dlgtext::StripEnclosingQuotes(file.data());
-        char buffer[MAX_PATH] = {};
-        const DWORD length = GetFullPathNameA(path, sizeof(buffer), buffer, nullptr);
-        full.push_back(length > 0 && length < sizeof(buffer) ? buffer : path);
-    }
-    return full;
-}
+constexpr char16_t kRegisterOnlyTail[] = u"/i";
 
 }  // namespace
 
@@ -83,7 +51,9 @@ BOOL CPelorinApp::InitInstance() {
     FileSelection selection;
     Handover handover;
     const bool installsFiles = CollectFiles(selection);
-    if (installsFiles && !handover.BecomeFirst(FullPaths(selection.Files()), selection)) return TRUE;
+    // A file whose full path no ANSI text names cannot be handed over: such a start keeps its own dialog.
+    const std::optional<std::vector<std::string>> handedOver = selection.HandOverPaths();
+    if (installsFiles && handedOver && !handover.BecomeFirst(*handedOver, selection)) return TRUE;
 
     // Registered as ANSI bytes that name the program; where none do, nothing is registered.
     const std::optional<std::string> exePath = ansitext::AnsiPathOf(OwnPath());
@@ -106,21 +76,21 @@ BOOL CPelorinApp::InitInstance() {
 }
 
 bool CPelorinApp::CollectFiles(FileSelection& selection) const {
-    const std::vector<std::u16string> files = cmdline::SplitFiles(
-        cmdtail::Tail(ansitext::FromWide(GetCommandLineW()).c_str()), IsExistingFile, PathKey);
-    if (!files.empty()) {
-        // Each by the same rule as a whole tail: its own bytes, else its short path, else left out.
-        for (const std::u16string& file : files)
-            if (const std::optional<std::string> path = ansitext::AnsiPathOf(file)) selection.Add(*path);
-        return !selection.Files().empty();
+    // Read from the line the run was given, as Windows keeps it: the ANSI tail holds "?" for a
+    // character the code page lacks, and a quote or a blank may hide inside such a name.
+    const std::u16string_view tail = cmdtail::Tail(CommandLine().c_str());
+    std::vector<std::u16string> files = cmdline::SplitFiles(tail, IsExistingFile, FileKey);
+    if (files.empty()) {
+        if (tail.empty() || tail == kRegisterOnlyTail) return false;
+        // The whole tail is one path, named or not, as the install dialog has always taken it.
+        files.emplace_back(quotes::Enclosing(tail).inside);
     }
-    if (m_lpCmdLine[0] == '\0' || std::strcmp(m_lpCmdLine, kRegisterOnly) == 0) return false;
-    selection.Add(m_lpCmdLine);
-    return true;
+    selection.AddNamed(files);
+    return !selection.Files().empty();
 }
 
-std::u16string CPelorinApp::OwnPath() {
-    std::u16string path = cmdline::ExePath(ansitext::FromWide(GetCommandLineW()).c_str());
+std::u16string CPelorinApp::OwnPath() const {
+    std::u16string path = cmdline::ExePath(CommandLine().c_str());
     if (cmdline::IsAbsolutePath(path)) return path;
     // Started by a bare or relative name (from a console in its folder, or by another program):
     // a command naming it so would open nothing. The module's own name is always whole.
@@ -161,9 +131,6 @@ void CPelorinApp::OfferToBecomeDefault(const std::string& exePath) const {
 
 void CPelorinApp::RunInstallDialog(FileSelection& selection, Handover& handover) {
     CInstallDlg dialog(nullptr);
-    // The whole tail where it is one path; the dialog strips its quotes in place.
-    std::string firstFile = selection.Files().front();
-    dialog.m_filePath = firstFile.data();
     dialog.m_selection = &selection;
     // The dialog is the main window while it exists; its destructor and the
     // end of its window both let go of that reference.

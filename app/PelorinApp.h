@@ -32,13 +32,13 @@ protected:
 private:
     // The program's own path for the commands it registers: cut from the command line, or the
     // module's file name where that is not absolute.
-    static std::u16string OwnPath();
+    std::u16string OwnPath() const;
     // The Help key: the program's web page (no help file ships, and Windows
     // since Vista has no engine for the old kind).
     void OnHelp();
     void OfferToBecomeDefault(const std::string& exePath) const;
     // Puts the files a start is to install into `selection`; false when it is to install none
-    // (no tail, "/i", or several files none of which an ANSI path names).
+    // (no tail, "/i", or no file that an ANSI path names, which the user is told of).
     bool CollectFiles(FileSelection& selection) const;
     void RunInstallDialog(FileSelection& selection, class Handover& handover);
 };

@@ -26,6 +26,16 @@ std::u16string FromWide(const wchar_t* text) {
     return copy;
 }
 
+std::u16string FromAnsi(std::string_view ansi) {
+    if (ansi.empty()) return {};
+    const int length = static_cast<int>(ansi.size());
+    const int size = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, ansi.data(), length, nullptr, 0);
+    if (size <= 0) return {};
+    std::u16string text(static_cast<std::size_t>(size), u'\0');
+    MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, ansi.data(), length, AsWide(text.data()), size);
+    return text;
+}
+
 bool ToAnsi(std::u16string_view text, std::string& ansi) {
     ansi.clear();
     if (text.empty()) return true;

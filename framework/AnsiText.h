@@ -10,6 +10,8 @@ namespace ansitext {
 
 // A copy of 16-bit text that Windows gave.
 std::u16string FromWide(const wchar_t* text);
+// ANSI bytes as 16-bit text; empty where they are no text of the code page.
+std::u16string FromAnsi(std::string_view ansi);
 // Sets `ansi` to the text in the ANSI code page; false when it does not convert without loss.
 bool ToAnsi(std::u16string_view text, std::string& ansi);
 // The short (8.3) form of an existing path, folders and all; empty when the look-up fails.

@@ -46,8 +46,18 @@ std::optional<std::string> AnsiPath(std::u16string_view path, AnsiConverter toAn
     std::string ansi;
     if (toAnsi(path, ansi)) return ansi;
     const std::u16string shortForm = shortPath(std::u16string(path));
-    if (shortForm.empty() || !toAnsi(shortForm, ansi)) return std::nullopt;
-    return ansi;
+    if (!shortForm.empty() && toAnsi(shortForm, ansi)) return ansi;
+
+    // The folder's short form and the file's own name. A drive's letter always converts, so
+    // where the name does and the path does not, the folder is more than a drive's root.
+    const std::size_t slash = path.find_last_of(u"\\/");
+    std::string name;
+    if (slash == std::u16string_view::npos || slash == 0 || !toAnsi(path.substr(slash + 1), name) ||
+        name.empty())
+        return std::nullopt;
+    const std::u16string shortFolder = shortPath(std::u16string(path.substr(0, slash)));
+    if (shortFolder.empty() || !toAnsi(shortFolder, ansi)) return std::nullopt;
+    return ansi + '\\' + name;
 }
 
 std::optional<std::string> AnsiTail(const char16_t* line, AnsiConverter toAnsi, ShortPathLookup shortPath) {

@@ -28,7 +28,10 @@ using AnsiConverter = bool (*)(std::u16string_view text, std::string& ansi);
 using ShortPathLookup = std::u16string (*)(const std::u16string& path);
 
 // A path as ANSI text that names the same file: its own bytes when it converts
-// without loss, else its short form when that converts, else nothing.
+// without loss, else its short form when that converts, else the short form of
+// its folder and the file's own name when both convert (a file made after short
+// names were turned off has none of its own, or one that does not exist yet has
+// none), else nothing: no ANSI path names that file.
 std::optional<std::string> AnsiPath(std::u16string_view path, AnsiConverter toAnsi,
                                     ShortPathLookup shortPath);
 

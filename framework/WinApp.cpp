@@ -26,6 +26,7 @@ CWinApp* AfxGetApp() {
 
 int CWinApp::RunApplication(HINSTANCE instance, const char16_t* commandLine) {
     m_hInstance = instance;
+    m_commandLine = commandLine;
     m_commandTail =
         cmdtail::AnsiTail(commandLine, ansitext::ToAnsi, ansitext::ShortPath).value_or(TailForUnnamedFile());
     m_lpCmdLine = m_commandTail.data();

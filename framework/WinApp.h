@@ -22,9 +22,13 @@ public:
     // The message loop after a successful start; ends at once without a main window.
     virtual int Run();
 
-    // The framework's entry: stores the tail of the command line (16-bit code
-    // units, as Windows keeps it), runs InitInstance, and returns the exit status.
+    // The framework's entry: keeps the command line (16-bit code units, as Windows
+    // keeps it) and its tail, runs InitInstance, and returns the exit status.
     int RunApplication(HINSTANCE instance, const char16_t* commandLine);
+
+    // The whole line RunApplication was given, the program's name included: what the
+    // application reads its command line from, so that a line given in-process is the one used.
+    const std::u16string& CommandLine() const { return m_commandLine; }
 
     // What m_lpCmdLine holds when the command line names a file that no ANSI
     // path names (a name outside the code page, on a volume without short
@@ -43,6 +47,7 @@ public:
     CWnd* m_pMainWnd = nullptr;   // the application's main window, while one exists
 
 private:
+    std::u16string m_commandLine;
     std::string m_commandTail;  // storage behind m_lpCmdLine
     bool m_wantsControlsLook = false;
     bool m_controlsLookReady = false;

@@ -1,5 +1,5 @@
-// The install dialog's text rules: the file path without its quotes, and which
-// user was the last one chosen.
+// The install dialog's text rules: which user was the last one chosen, and what
+// the list shows of a file.
 #include "ui/InstallDlgText.h"
 
 #include <gtest/gtest.h>
@@ -9,43 +9,6 @@
 #include <vector>
 
 namespace {
-
-struct StripCase {
-    const char* path;
-    const char* stripped;
-    bool cutsClosingQuote;  // whether the last byte is overwritten with the terminator
-};
-
-class StripEnclosingQuotes : public testing::TestWithParam<StripCase> {};
-
-TEST_P(StripEnclosingQuotes, CutsThePathInPlace) {
-    const StripCase& c = GetParam();
-    const std::size_t length = std::strlen(c.path);
-    std::vector<char> buffer(c.path, c.path + length + 1);
-    std::vector<char> expected = buffer;
-    if (c.cutsClosingQuote) expected[length - 1] = '\0';
-
-    const char* stripped = dlgtext::StripEnclosingQuotes(buffer.data());
-
-    EXPECT_STREQ(stripped, c.stripped);
-    // The dialog keeps the returned pointer: it must lie in the caller's buffer.
-    EXPECT_EQ(stripped, buffer.data() + (c.path[0] == '"' ? 1 : 0));
-    EXPECT_EQ(buffer, expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Paths, StripEnclosingQuotes,
-    testing::Values(StripCase{"\"C:\\a b\\x.prc\"", "C:\\a b\\x.prc", true},
-                    StripCase{"C:\\a b\\x.prc", "C:\\a b\\x.prc", false},
-                    // Only an opening quote: it goes, nothing else changes.
-                    StripCase{"\"C:\\a b\\x.prc", "C:\\a b\\x.prc", false},
-                    // Only a closing quote: the path does not begin with one, so it stays.
-                    StripCase{"C:\\a b\\x.prc\"", "C:\\a b\\x.prc\"", false}, StripCase{"\"", "", false},
-                    StripCase{"\"\"", "", true}, StripCase{"\"\"\"", "\"", true}, StripCase{"", "", false},
-                    // Quotes inside the path are not enclosing ones.
-                    StripCase{"\"C:\\a\"b.prc\"", "C:\\a\"b.prc", true},
-                    StripCase{"C:\\a\"b.prc", "C:\\a\"b.prc", false},
-                    StripCase{"\"C:\\\xE9t\xE9.prc\"", "C:\\\xE9t\xE9.prc", true}));
 
 struct LastUserCase {
     const char* lastUser;
@@ -77,17 +40,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FilesShown, ByNameAndOneFileByNameAlone) {
     const struct {
-        const char* path;
-        const char* name;
+        const char16_t* path;
+        const char16_t* name;
     } names[] = {
-        {"C:\\Palm\\Memo App.prc", "Memo App.prc"},
-        {"\\\\server\\share\\x.pdb", "x.pdb"},
-        {"C:/Palm/y.pqa", "y.pqa"},
-        {"z.prc", "z.prc"},
-        {"C:\\Palm\\", ""},
+        {u"C:\\Palm\\Memo App.prc", u"Memo App.prc"},
+        {u"\\\\server\\share\\x.pdb", u"x.pdb"},
+        {u"C:/Palm/y.pqa", u"y.pqa"},
+        {u"z.prc", u"z.prc"},
+        {u"C:\\Palm\\", u""},
+        {u"C:\\\u65E5\u672C\\\u65E5\u672C.prc", u"\u65E5\u672C.prc"},
     };
-    for (const auto& c : names) EXPECT_EQ(dlgtext::FileName(c.path), c.name) << c.path;
-    EXPECT_EQ(dlgtext::FilesSummary(1, "Memo App.prc"), "Memo App.prc");
-    EXPECT_EQ(dlgtext::FilesSummary(3, "Memo App.prc"), "3 files:");
-    EXPECT_EQ(dlgtext::FilesSummary(0, ""), "0 files:");
+    for (const auto& c : names) EXPECT_EQ(dlgtext::FileName(c.path), c.name);
+    EXPECT_EQ(dlgtext::FilesSummary(1, u"Memo App.prc"), u"Memo App.prc");
+    EXPECT_EQ(dlgtext::FilesSummary(3, u"Memo App.prc"), u"3 files:");
+    EXPECT_EQ(dlgtext::FilesSummary(12, u"Memo App.prc"), u"12 files:");
+    EXPECT_EQ(dlgtext::FilesSummary(0, u""), u"0 files:");
 }

@@ -1,16 +1,126 @@
 #include "ui/FileSelection.h"
 
+#include "framework/WinApp.h"
+#include "res/ProductInfo.h"
+
 #include <algorithm>
 
-bool FileSelection::Add(const std::string& path) {
+namespace {
+
+const wchar_t* AsWide(const std::u16string& text) {
+    return reinterpret_cast<const wchar_t*>(text.c_str());
+}
+
+void AppendHex(std::u16string& text, DWORD value) {
+    for (int shift = 28; shift >= 0; shift -= 4) text.push_back(u"0123456789ABCDEF"[(value >> shift) & 0xFu]);
+}
+
+// One message for every file of the start that no ANSI path names, each by its own name: the
+// library would get "?" in its place, or nothing.
+void TellOfRefusedFiles(const std::vector<std::u16string>& paths) {
+    const bool one = paths.size() == 1;
+    std::u16string text =
+        one ? u"The HotSync software cannot take a file of this name, so Pelorin leaves it out:"
+            : u"The HotSync software cannot take files of these names, so Pelorin leaves them out:";
+    text += u"\n\n";
+    for (const std::u16string& path : paths) text += path + u"\n";
+    text += one ? u"\nRenaming it will do: a name in letters of the language Windows uses for non-Unicode "
+                  u"programs."
+                : u"\nRenaming them will do: names in letters of the language Windows uses for non-Unicode "
+                  u"programs.";
+    if (CWinApp* app = AfxGetApp()) app->PrepareControlsLook();
+    MessageBoxW(nullptr, AsWide(text), AsWide(u"" PELORIN_PRODUCT_NAME), MB_OK | MB_ICONWARNING);
+}
+
+}  // namespace
+
+bool IsExistingFile(const std::u16string& path) {
+    const DWORD attributes = GetFileAttributesW(AsWide(path));
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+std::u16string FullPath(const std::u16string& path) {
+    std::u16string full(32768, u'\0');
+    const DWORD length = GetFullPathNameW(AsWide(path), static_cast<DWORD>(full.size()),
+                                          reinterpret_cast<wchar_t*>(full.data()), nullptr);
+    if (length == 0 || length >= full.size()) return path;
+    full.resize(length);
+    // The full path keeps a short name and the letter case it was given; the long form is the
+    // file's own (and GetLongPathNameW alone keeps a relative path relative, and "..").
+    std::u16string longForm(32768, u'\0');
+    const DWORD longLength = GetLongPathNameW(AsWide(full), reinterpret_cast<wchar_t*>(longForm.data()),
+                                              static_cast<DWORD>(longForm.size()));
+    if (longLength == 0 || longLength >= longForm.size()) return full;
+    longForm.resize(longLength);
+    return longForm;
+}
+
+std::u16string FileKey(const std::u16string& path) {
+    // No access asked for: the file's identity is readable even where its contents are not, and
+    // sharing everything leaves it free for the library and any other program.
+    const HANDLE file = CreateFileW(AsWide(path), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        BY_HANDLE_FILE_INFORMATION info = {};
+        // Some file systems (network shares among them) give no index: 0.
+        const bool identified = GetFileInformationByHandle(file, &info) != 0 &&
+                                (info.nFileIndexHigh != 0 || info.nFileIndexLow != 0);
+        CloseHandle(file);
+        if (identified) {
+            // "*" begins no path, so this key never equals one made of a path.
+            std::u16string key = u"*";
+            AppendHex(key, info.dwVolumeSerialNumber);
+            key += u':';
+            AppendHex(key, info.nFileIndexHigh);
+            AppendHex(key, info.nFileIndexLow);
+            return key;
+        }
+    }
+    // Windows compares file names without regard to letter case.
+    std::u16string key = FullPath(path);
+    CharUpperBuffW(reinterpret_cast<wchar_t*>(key.data()), static_cast<DWORD>(key.size()));
+    return key;
+}
+
+FileSelection::FileSelection(cmdtail::AnsiConverter toAnsi, cmdtail::ShortPathLookup shortPath)
+    : m_toAnsi(toAnsi), m_shortPath(shortPath) {}
+
+void FileSelection::AddNamed(const std::vector<std::u16string>& paths) {
+    std::vector<std::u16string> refused;
+    for (const std::u16string& path : paths) {
+        std::optional<std::string> libraryPath = cmdtail::AnsiPath(path, m_toAnsi, m_shortPath);
+        if (!libraryPath) {
+            refused.push_back(FullPath(path));
+            continue;
+        }
+        Add({std::move(*libraryPath), FullPath(path), FileKey(path)});
+    }
+    if (!refused.empty()) TellOfRefusedFiles(refused);
+}
+
+bool FileSelection::AddHandedOver(const std::string& fullPath) {
     if (!m_open) return false;
-    const auto sameIgnoringCase = [&path](const std::string& file) {
-        return CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, file.c_str(), -1, path.c_str(), -1) ==
-               CSTR_EQUAL;
-    };
-    if (std::none_of(m_files.begin(), m_files.end(), sameIgnoringCase)) m_files.push_back(path);
-    if (m_window != nullptr) PostMessageA(m_window, m_message, 0, 0);
+    // A path that names no existing file would install nothing: dropped, the block still taken.
+    const std::u16string path = ansitext::FromAnsi(fullPath);
+    if (!path.empty() && IsExistingFile(path)) Add({fullPath, FullPath(path), FileKey(path)});
     return true;
+}
+
+std::optional<std::vector<std::string>> FileSelection::HandOverPaths() const {
+    std::vector<std::string> paths;
+    for (const SelectedFile& file : m_files) {
+        std::optional<std::string> path = cmdtail::AnsiPath(file.fullPath, m_toAnsi, m_shortPath);
+        if (!path) return std::nullopt;
+        paths.push_back(std::move(*path));
+    }
+    return paths;
+}
+
+void FileSelection::Add(SelectedFile file) {
+    const auto sameFile = [&file](const SelectedFile& held) { return held.key == file.key; };
+    if (std::any_of(m_files.begin(), m_files.end(), sameFile)) return;
+    m_files.push_back(std::move(file));
+    if (m_window != nullptr) PostMessageA(m_window, m_message, 0, 0);
 }
 
 void FileSelection::NotifyOnAdd(HWND window, UINT message) {

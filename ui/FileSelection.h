@@ -1,27 +1,71 @@
-// The files one install dialog installs: those of its own start, then those that
-// later starts hand over while it still takes them.
+// The files of one start, and of the install dialog it shows: those its own command
+// line names, then those that later starts hand over while it still takes them. Each
+// file is held once, however a start names it.
 #pragma once
+
+#include "framework/AnsiText.h"
+#include "framework/CommandTail.h"
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+// One file of a start.
+struct SelectedFile {
+    // What the install library gets: ANSI bytes that name the file (cmdtail::AnsiPath).
+    std::string libraryPath;
+    // The file's full path, without quotes, in its long form where it exists: what the dialog shows.
+    std::u16string fullPath;
+    // The same for every naming of the file (FileKey).
+    std::u16string key;
+};
+
 class FileSelection {
 public:
-    // Adds a file the list does not hold yet (paths compared without regard to
-    // letter case) and tells the window set by NotifyOnAdd. False once closed.
-    bool Add(const std::string& path);
-    const std::vector<std::string>& Files() const { return m_files; }
+    // `toAnsi` and `shortPath` are how a path becomes the ANSI bytes the library takes.
+    explicit FileSelection(cmdtail::AnsiConverter toAnsi = ansitext::ToAnsi,
+                           cmdtail::ShortPathLookup shortPath = ansitext::ShortPath);
+
+    // The files a start names itself, as it names them: without the tail's quotes, and a
+    // relative path from the current folder, which the library then gets as it is. A file no
+    // ANSI path names is left out, and every such file is named to the user in one message box.
+    void AddNamed(const std::vector<std::u16string>& paths);
+    // A file that another start handed over, another process's data: an ANSI full path, taken
+    // only where it names an existing file. False once the selection is closed.
+    bool AddHandedOver(const std::string& fullPath);
+
+    const std::vector<SelectedFile>& Files() const { return m_files; }
+    // The files as a later start hands them to the first, which may run in another folder: ANSI
+    // full paths. Nothing where one has none (its folder lies outside the code page and has no
+    // short name either): such a start keeps its files in a dialog of its own.
+    std::optional<std::vector<std::string>> HandOverPaths() const;
+
     // Install, Show List or Cancel was pressed: what arrives later belongs to a new dialog.
     void Close() { m_open = false; }
     bool IsOpen() const { return m_open; }
-    // `message` is posted to `window` after each addition.
+    // `message` is posted to `window` after each file added.
     void NotifyOnAdd(HWND window, UINT message);
 
 private:
-    std::vector<std::string> m_files;
+    // Adds a file whose key the list does not hold yet.
+    void Add(SelectedFile file);
+
+    cmdtail::AnsiConverter m_toAnsi;
+    cmdtail::ShortPathLookup m_shortPath;
+    std::vector<SelectedFile> m_files;
     bool m_open = true;
     HWND m_window = nullptr;
     UINT m_message = 0;
 };
+
+// Whether a path names an existing file (not a folder).
+bool IsExistingFile(const std::u16string& path);
+// A path's full, long form without quotes (GetFullPathNameW, then GetLongPathNameW where the
+// file exists); the path as it is where even the first fails.
+std::u16string FullPath(const std::u16string& path);
+// What tells two namings of one file apart from two files: the volume's serial number and the
+// file's index where the file opens (which sees through letter case, short names, relative
+// paths and other links to it), else its full, long path in upper case.
+std::u16string FileKey(const std::u16string& path);

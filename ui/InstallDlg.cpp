@@ -68,32 +68,31 @@ BOOL CInstallDlg::OnInitDialog() {
 }
 
 std::vector<const char*> CInstallDlg::FilePaths() const {
-    std::vector<const char*> paths = {m_filePath};
+    std::vector<const char*> paths;
     if (m_selection != nullptr)
-        for (std::size_t i = 1; i < m_selection->Files().size(); ++i)
-            paths.push_back(m_selection->Files()[i].c_str());
+        for (const SelectedFile& file : m_selection->Files()) paths.push_back(file.libraryPath.c_str());
     return paths;
 }
 
 void CInstallDlg::ShowFiles() {
-    std::vector<std::string> names;
-    for (const char* path : FilePaths()) {
-        // The first file may still hold the command line's quotes, which DoInstall strips.
-        std::string copy = path;
-        names.push_back(dlgtext::FileName(dlgtext::StripEnclosingQuotes(copy.data())));
-    }
+    if (m_selection == nullptr || m_selection->Files().empty()) return;
+    const std::vector<SelectedFile>& files = m_selection->Files();
+    // Wide, so that a name the code page lacks shows as it is.
     const HWND list = ::GetDlgItem(m_hWnd, IDC_FILE_LIST);
-    ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
-    for (const std::string& name : names)
-        ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-    ::SetDlgItemTextA(m_hWnd, IDC_FILE_SUMMARY, dlgtext::FilesSummary(names.size(), names.front()).c_str());
+    ::SendMessageW(list, LB_RESETCONTENT, 0, 0);
+    for (const SelectedFile& file : files) {
+        const std::u16string name = dlgtext::FileName(file.fullPath);
+        ::SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    }
+    const std::u16string summary =
+        dlgtext::FilesSummary(files.size(), dlgtext::FileName(files.front().fullPath));
+    ::SetDlgItemTextW(m_hWnd, IDC_FILE_SUMMARY, reinterpret_cast<const wchar_t*>(summary.c_str()));
 }
 
 void CInstallDlg::DoInstall() {
     // Nothing more is taken once installing starts; a later start opens a dialog of its own.
     if (m_selection != nullptr) m_selection->Close();
     const int selection = m_userCombo.GetCurSel();
-    m_filePath = dlgtext::StripEnclosingQuotes(m_filePath);
 
     // Position 0 is "All"; -1, no selection, counts as "All" too.
     if (selection - 1 < 0) {

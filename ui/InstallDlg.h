@@ -11,15 +11,15 @@ class CInstallDlg : public CDialog {
 public:
     explicit CInstallDlg(CWnd* parent);
 
-    // Queues every file (m_filePath, then the selection's further files) for one
-    // user and readies that user's next HotSync once (hotsync/InstallQueue.h).
+    // Queues every file of the selection for one user and readies that user's next
+    // HotSync once (hotsync/InstallQueue.h).
     void InstallForUser(int userIndex);
 
     CComboBox m_userCombo;
     HICON m_hIcon;
-    char* m_filePath = nullptr;  // the file to install, as the command line gave it; not owned
-    // Where set, its first file is m_filePath's and the files after it are installed too; it is
-    // closed when Install, Show List or Cancel is pressed. Not owned.
+    // The files to install: the start's own, then those later starts hand over while the
+    // dialog is open. Set before the dialog runs; closed when Install, Show List or Cancel is
+    // pressed. Not owned.
     FileSelection* m_selection = nullptr;
 
 protected:

@@ -1,66 +1,88 @@
 #include "app/Handover.h"
 
+#include "app/HandoverBlock.h"
+
 #include <sddl.h>
+
+#include <memory>
 
 namespace {
 
-// Marks a block as Pelorin's list of files.
-constexpr ULONG_PTR kFilesBlock = 0x504C4631;  // "PLF1"
 constexpr char kReceiverClass[] = "PelorinReceiver";
-// A path the ANSI functions take is shorter; more files than Explorer hands a verb at once is no selection.
-constexpr std::size_t kMostPathBytes = 32768;
-constexpr std::size_t kMostFiles = 1000;
-// How long a later start waits for a first that neither takes its files nor lets the mutex go,
-// in attempts of about kAttemptMs each.
-constexpr int kAttempts = 400;
-constexpr DWORD kAttemptMs = 25;
+// The longest a later start waits for a first that neither takes its files nor lets the
+// mutex go, every send's own wait included; then it acts alone.
+constexpr DWORD kMostWaitMs = 10000;
+// The pause between two looks for the first's mutex and receiver.
+constexpr DWORD kPauseMs = 25;
+// Enough of another process to open its token, from Vista on; it is granted where the full
+// right is not (a process of a higher integrity level). XP's headers and XP itself lack it.
+constexpr DWORD kQueryLimitedInformation = 0x1000;
+
+// A kernel handle, closed when it goes.
+struct HandleCloser {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+using KernelHandle = std::unique_ptr<void, HandleCloser>;
+
+// The user SID of the process `process` is a handle to; empty where it cannot be read.
+std::vector<BYTE> UserOfToken(HANDLE process) {
+    HANDLE opened = nullptr;
+    if (!OpenProcessToken(process, TOKEN_QUERY, &opened)) return {};
+    const KernelHandle token(opened);
+    DWORD size = 0;
+    GetTokenInformation(token.get(), TokenUser, nullptr, 0, &size);
+    std::vector<BYTE> buffer(size);
+    if (size == 0 || !GetTokenInformation(token.get(), TokenUser, buffer.data(), size, &size)) return {};
+    const PSID sid = reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid;
+    if (!IsValidSid(sid)) return {};
+    const BYTE* bytes = static_cast<const BYTE*>(sid);
+    return std::vector<BYTE>(bytes, bytes + GetLengthSid(sid));
+}
 
 // The name of the mutex and of the receiver: the session's namespace ("Local\", honoured from
 // Windows 2000 with terminal services and XP on), and the user's SID, so that another account
 // started in the same session (Run as) keeps its own dialog.
-std::string SessionName() {
+std::string SessionName(const std::vector<BYTE>& user) {
     std::string name = "Local\\Pelorin.InstallDialog";
-    HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return name;
-    DWORD size = 0;
-    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
-    std::vector<BYTE> buffer(size);
     char* sid = nullptr;
-    if (size > 0 && GetTokenInformation(token, TokenUser, buffer.data(), size, &size) &&
-        ConvertSidToStringSidA(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &sid)) {
+    if (!user.empty() && ConvertSidToStringSidA(const_cast<BYTE*>(user.data()), &sid)) {
         name += '.';
         name += sid;
         LocalFree(sid);
     }
-    CloseHandle(token);
     return name;
+}
+
+// Hands `files` to `receiver`: true when it took them. One that has not answered within the
+// send's limit refused them; should Windows deliver the block later all the same, the block is
+// by then too old to be taken, as these files are in a dialog of their own.
+bool HandTo(HWND receiver, const std::vector<std::string>& files) {
+    const std::string block = handover::Pack(GetTickCount(), files);
+    COPYDATASTRUCT data{handover::kFilesTag, static_cast<DWORD>(block.size()),
+                        const_cast<char*>(block.data())};
+    DWORD_PTR answer = FALSE;
+    return SendMessageTimeoutA(receiver, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
+                               SMTO_BLOCK | SMTO_ABORTIFHUNG, handover::kSendLimitMs, &answer) != 0 &&
+           answer == TRUE;
 }
 
 }  // namespace
 
 namespace handover {
 
-std::vector<std::string> Unpack(const COPYDATASTRUCT& data) {
-    if (data.dwData != kFilesBlock || data.lpData == nullptr || data.cbData == 0) return {};
-    const char* bytes = static_cast<const char*>(data.lpData);
-    if (bytes[data.cbData - 1] != '\0') return {};
-    std::vector<std::string> files;
-    for (std::size_t start = 0; start < data.cbData;) {
-        const std::string path(bytes + start);
-        if (path.empty() || path.size() >= kMostPathBytes || files.size() == kMostFiles) return {};
-        files.push_back(path);
-        start += path.size() + 1;
-    }
-    return files;
+std::vector<BYTE> UserOfProcess(DWORD processId) {
+    OSVERSIONINFOA version{};
+    version.dwOSVersionInfoSize = sizeof(version);
+    const DWORD access = GetVersionExA(&version) && version.dwMajorVersion >= 6 ? kQueryLimitedInformation
+                                                                                : PROCESS_QUERY_INFORMATION;
+    const KernelHandle process(OpenProcess(access, FALSE, processId));
+    if (process.get() == nullptr) return {};
+    return UserOfToken(process.get());
 }
 
-std::string Pack(const std::vector<std::string>& files) {
-    std::string block;
-    for (const std::string& file : files) {
-        block += file;
-        block += '\0';
-    }
-    return block;
+bool IsSameUser(const std::vector<BYTE>& one, const std::vector<BYTE>& other) {
+    return !one.empty() && !other.empty() &&
+           EqualSid(const_cast<BYTE*>(one.data()), const_cast<BYTE*>(other.data())) != FALSE;
 }
 
 }  // namespace handover
@@ -79,31 +101,37 @@ void Handover::End() {
 }
 
 bool Handover::BecomeFirst(const std::vector<std::string>& files, FileSelection& selection) {
-    const std::string name = SessionName();
+    const std::vector<BYTE> user = UserOfToken(GetCurrentProcess());
+    const std::string name = SessionName(user);
     // An elevated first's mutex refuses an unelevated start (and UIPI would drop its message
     // anyway, Vista on): that start shows a dialog of its own.
     m_mutex = CreateMutexA(nullptr, FALSE, name.c_str());
     if (m_mutex == nullptr) return true;
-    const std::string block = handover::Pack(files);
-    COPYDATASTRUCT data{kFilesBlock, static_cast<DWORD>(block.size()), const_cast<char*>(block.data())};
     const char* receiverName = name.c_str() + name.find('\\') + 1;
 
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        // The wait is the pause between attempts too; a first that ended without letting go counts as gone.
-        const DWORD wait = WaitForSingleObject(m_mutex, attempt == 0 ? 0 : kAttemptMs);
+    // Bounded by the clock, not by attempts: a first that hangs, or is suspended, makes every
+    // send wait its whole limit. Tick differences, which stay right across a wrap.
+    const DWORD begin = GetTickCount();
+    for (DWORD pause = 0;; pause = kPauseMs) {
+        // The wait is the pause between looks too; a first that ended without letting go counts as gone.
+        const DWORD wait = WaitForSingleObject(m_mutex, pause);
         if (wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED) {
             m_owned = true;
             CreateReceiver(receiverName, selection);
             return true;
         }
-        // No receiver yet (the first is starting), or one that no longer takes files (its
-        // dialog is installing or closing): try again.
+        const DWORD waited = GetTickCount() - begin;
+        if (waited >= kMostWaitMs) return true;
+        // No receiver yet (the first is starting), or no time left for a whole send: look again.
         const HWND receiver = FindWindowExA(HWND_MESSAGE, nullptr, kReceiverClass, receiverName);
-        if (receiver != nullptr &&
-            SendMessageA(receiver, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)) == TRUE)
-            return false;
+        if (receiver == nullptr || waited + handover::kSendLimitMs > kMostWaitMs) continue;
+        DWORD owner = 0;
+        if (GetWindowThreadProcessId(receiver, &owner) == 0) continue;  // gone since it was found
+        // Files go only to a window of this user's: any other could be listening under our name.
+        if (!handover::IsSameUser(handover::UserOfProcess(owner), user)) return true;
+        // Refused or not answered: the first is installing, closing or hung. Try again.
+        if (HandTo(receiver, files)) return false;
     }
-    return true;
 }
 
 bool Handover::CreateReceiver(const std::string& name, FileSelection& selection) {
@@ -124,7 +152,11 @@ LRESULT CALLBACK Handover::ReceiverProc(HWND window, UINT message, WPARAM wParam
     if (message != WM_COPYDATA) return DefWindowProcA(window, message, wParam, lParam);
     auto* selection = reinterpret_cast<FileSelection*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (selection == nullptr || !selection->IsOpen() || lParam == 0) return FALSE;
-    for (const std::string& file : handover::Unpack(*reinterpret_cast<const COPYDATASTRUCT*>(lParam)))
-        selection->AddHandedOver(file);
+    const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    const handover::Block block = handover::Unpack(data->dwData, data->lpData, data->cbData);
+    // A block its sender no longer waits for: that start shows these files in a dialog of its own.
+    if (!block.files.empty() && !handover::IsFresh(block.sentTick, GetTickCount())) return FALSE;
+    // Taken, even where a path names no file: such a path would install nothing.
+    for (const std::string& file : block.files) selection->AddHandedOver(file);
     return TRUE;
 }

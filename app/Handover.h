@@ -20,8 +20,9 @@ public:
 
     // Becomes the first start, its receiver adding what later starts hand over to
     // `selection` (true), or hands `files` (full paths) to the first (false). Where
-    // neither can be done (the mutex cannot be opened, or a first neither takes files
-    // nor lets the mutex go for some seconds), it acts alone: true, no receiver.
+    // neither can be done (the mutex cannot be opened, the first's window belongs to
+    // another user or its owner cannot be read, or a first neither takes files nor
+    // lets the mutex go for about 10 s), it acts alone: true, no receiver.
     bool BecomeFirst(const std::vector<std::string>& files, FileSelection& selection);
     // Lets a later start become a new first: the receiver goes, then the mutex.
     void End();
@@ -37,10 +38,9 @@ private:
 
 namespace handover {
 
-// The files of a WM_COPYDATA block from another process, which is untrusted: a
-// series of NUL-terminated paths; nothing when it is malformed.
-std::vector<std::string> Unpack(const COPYDATASTRUCT& data);
-// The block that carries `files`.
-std::string Pack(const std::vector<std::string>& files);
+// The SID of the user a process runs as (its token's user); empty where it cannot be read.
+std::vector<BYTE> UserOfProcess(DWORD processId);
+// Whether two users' SIDs name the same user; a SID that could not be read names none.
+bool IsSameUser(const std::vector<BYTE>& one, const std::vector<BYTE>& other);
 
 }  // namespace handover

@@ -4,6 +4,8 @@
 #include "tests/e2e/E2eSupport.h"
 #include "tests/support/ProductFacts.h"
 
+#include <tlhelp32.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +19,41 @@ namespace {
 using Lines = std::vector<std::string>;
 
 using product::kCaption;
+
+// Every thread of a process suspended, as a hung or stopped program's are, until this goes away.
+class SuspendedProcess {
+public:
+    explicit SuspendedProcess(DWORD processId) {
+        const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+        if (snapshot == INVALID_HANDLE_VALUE) return;
+        THREADENTRY32 entry{};
+        entry.dwSize = sizeof(entry);
+        for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+            if (entry.th32OwnerProcessID != processId) continue;
+            const HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, entry.th32ThreadID);
+            if (thread == nullptr) continue;
+            if (SuspendThread(thread) != static_cast<DWORD>(-1)) {
+                threads_.push_back(thread);
+            } else {
+                CloseHandle(thread);
+            }
+        }
+        CloseHandle(snapshot);
+    }
+    ~SuspendedProcess() {
+        for (const HANDLE thread : threads_) {
+            ResumeThread(thread);
+            CloseHandle(thread);
+        }
+    }
+    SuspendedProcess(const SuspendedProcess&) = delete;
+    SuspendedProcess& operator=(const SuspendedProcess&) = delete;
+
+    std::size_t threads() const { return threads_.size(); }
+
+private:
+    std::vector<HANDLE> threads_;
+};
 
 class SeveralFiles : public e2e::EndToEnd {
 protected:
@@ -172,6 +209,42 @@ TEST_F(SeveralFiles, TenStartsTogetherGiveOneDialogWithEveryFileOnce) {
                            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     }
     std::printf("%d rounds of %d starts; slowest round %.2f s\n", kRounds, kStarts, slowest);
+}
+
+// A first start that hangs (every thread suspended) keeps no later start waiting: that one shows a
+// dialog of its own with its file; resumed, the first installs its own file and nothing else.
+TEST_F(SeveralFiles, ALaterStartBesideAHungFirstShowsItsOwnDialogAndTheFirstKeepsOnlyItsFile) {
+    const std::string folder = teststore::MakeScratchFolder("Hung First");
+    const std::string firstFile = MakeFile(folder, "First.prc");
+    const std::string laterFile = MakeFile(folder, "Later.pdb");
+    driver::Process first = driver::Start("\"" + driver::PelorinExe() + "\" \"" + firstFile + "\"");
+    const HWND firstDialog = driver::WaitForWindow(first.id(), kCaption);
+    ASSERT_NE(firstDialog, nullptr);
+    store.TakeCalls();
+    {
+        const SuspendedProcess hung(first.id());
+        ASSERT_GT(hung.threads(), 0u);
+        const DWORD begin = GetTickCount();
+        driver::Process later = driver::Start("\"" + driver::PelorinExe() + "\" \"" + laterFile + "\"");
+        const HWND laterDialog = driver::WaitForWindow(later.id(), kCaption, 15000);
+        ASSERT_NE(laterDialog, nullptr) << "no dialog of its own within 15 s";
+        std::printf("the later start's own dialog after %.1f s\n", (GetTickCount() - begin) / 1000.0);
+        EXPECT_EQ(driver::ListItems(laterDialog, IDC_FILE_LIST), std::vector<std::wstring>{L"Later.pdb"});
+        driver::SelectComboItem(laterDialog, IDC_USER_COMBO, 2);
+        driver::Click(laterDialog, IDC_INSTALL);
+        EXPECT_EQ(later.Wait(20000), 0);
+    }
+    // Wine drops a block whose send timed out; Windows may deliver it late, and the first then
+    // refuses it as too old (the receiver's component test shows that).
+    EXPECT_EQ(driver::ListItems(firstDialog, IDC_FILE_LIST), std::vector<std::wstring>{L"First.prc"});
+    driver::SelectComboItem(firstDialog, IDC_USER_COMBO, 1);
+    driver::Click(firstDialog, IDC_INSTALL);
+    EXPECT_EQ(first.Wait(20000), 0);
+    Lines queued;
+    for (const std::string& call : store.CallsOf("INSTAIDE 106"))
+        queued.push_back(call.substr(0, call.find(" -> ")));
+    EXPECT_EQ(queued, (Lines{"INSTAIDE 106 user=\"Grace\" path=\"" + laterFile + "\"",
+                             "INSTAIDE 106 user=\"Ada\" path=\"" + firstFile + "\""}));
 }
 
 }  // namespace

@@ -1,0 +1,133 @@
+// The hand-over between starts, in-process: what the first's receiver takes, and whose
+// window a later start hands its files to.
+#include "app/Handover.h"
+#include "app/HandoverBlock.h"
+#include "tests/support/StandinStore.h"
+
+#include <gtest/gtest.h>
+
+#include <sddl.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Files = std::vector<std::string>;
+
+// A block of `files` as a later start sends it, stamped `ageMs` before now (negative: after).
+LRESULT Deliver(HWND receiver, const Files& files, long ageMs) {
+    const std::string block = handover::Pack(GetTickCount() - static_cast<DWORD>(ageMs), files);
+    COPYDATASTRUCT data{handover::kFilesTag, static_cast<DWORD>(block.size()),
+                        const_cast<char*>(block.data())};
+    return SendMessageA(receiver, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+}
+
+class Receiver : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::string folder = teststore::MakeScratchFolder("Handover");
+        own = folder + "\\Own.prc";
+        later = folder + "\\Later.pdb";
+        std::ofstream(own) << "first start's file";
+        std::ofstream(later) << "later start's file";
+        selection.Add(own);
+        ASSERT_TRUE(handover.BecomeFirst({own}, selection));
+        // Found as a later start finds it: by its class, a message-only window.
+        receiver = FindWindowExA(HWND_MESSAGE, nullptr, "PelorinReceiver", nullptr);
+        ASSERT_NE(receiver, nullptr);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(receiver, &owner);
+        ASSERT_EQ(owner, GetCurrentProcessId()) << "another start's receiver is up";
+    }
+
+    std::string own;
+    std::string later;
+    FileSelection selection;
+    Handover handover;
+    HWND receiver = nullptr;
+};
+
+TEST_F(Receiver, TakesOnlyABlockItsSenderStillWaitsFor) {
+    // Windows may deliver a block after its send timed out; that sender shows the file itself.
+    const struct {
+        const char* what;
+        long ageMs;
+        bool taken;
+    } cases[] = {
+        {"older than the send's limit", static_cast<long>(handover::kSendLimitMs) + 1, false},
+        {"just too old", static_cast<long>(handover::kFreshestMs) + 100, false},
+        {"a minute old", 60000, false},
+        {"stamped later than now", -5000, false},
+        {"just sent", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Deliver(receiver, {later}, c.ageMs), c.taken ? TRUE : FALSE);
+        const Files expected = c.taken ? Files{own, later} : Files{own};
+        EXPECT_EQ(selection.Files(), expected);
+    }
+}
+
+TEST_F(Receiver, TakesNothingOnceTheDialogIsClosedAndIsGoneAtTheEnd) {
+    selection.Close();
+    EXPECT_EQ(Deliver(receiver, {later}, 0), FALSE);
+    EXPECT_EQ(selection.Files(), Files{own});
+    handover.End();
+    EXPECT_FALSE(IsWindow(receiver));
+}
+
+TEST_F(Receiver, DropsAMalformedBlockAndAPathThatNamesNoFile) {
+    // Answered as taken, so its sender ends: it would install nothing anyway.
+    const std::string unended = handover::Pack(GetTickCount(), {later}) + "C:\\unended";
+    COPYDATASTRUCT data{handover::kFilesTag, static_cast<DWORD>(unended.size()),
+                        const_cast<char*>(unended.data())};
+    EXPECT_EQ(SendMessageA(receiver, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), TRUE);
+    EXPECT_EQ(Deliver(receiver, {own + ".missing"}, 0), TRUE);
+    EXPECT_EQ(selection.Files(), Files{own});
+}
+
+std::vector<BYTE> SidOf(const char* text) {
+    PSID sid = nullptr;
+    if (!ConvertStringSidToSidA(text, &sid)) return {};
+    const BYTE* bytes = static_cast<const BYTE*>(sid);
+    std::vector<BYTE> copy(bytes, bytes + GetLengthSid(sid));
+    LocalFree(sid);
+    return copy;
+}
+
+TEST(Owner, IsReadFromTheProcessTokenAndUnreadableForNoProcess) {
+    const std::vector<BYTE> ours = handover::UserOfProcess(GetCurrentProcessId());
+    ASSERT_FALSE(ours.empty());
+    EXPECT_TRUE(IsValidSid(const_cast<BYTE*>(ours.data())));
+    // Process ids are multiples of four: this one names no process.
+    EXPECT_TRUE(handover::UserOfProcess(0xFFFFFFF1).empty());
+}
+
+TEST(Owner, IsTheSameUserOnlyForTheSameReadableSid) {
+    // Under Wine every process runs as the same user, so another user's process is not at hand:
+    // the comparison is checked with SIDs of its own.
+    const std::vector<BYTE> ours = handover::UserOfProcess(GetCurrentProcessId());
+    const std::vector<BYTE> system = SidOf("S-1-5-18");
+    const std::vector<BYTE> copy = ours;
+    const std::vector<BYTE> unread;
+    ASSERT_FALSE(system.empty());
+    const struct {
+        const char* what;
+        const std::vector<BYTE>& one;
+        const std::vector<BYTE>& other;
+        bool same;
+    } cases[] = {
+        {"ours", ours, ours, true},
+        {"ours and a copy of it", ours, copy, true},
+        {"ours and the system's", ours, system, false},
+        {"the system's and ours", system, ours, false},
+        {"ours and one not read", ours, unread, false},
+        {"one not read and ours", unread, ours, false},
+        {"neither read", unread, unread, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(handover::IsSameUser(c.one, c.other), c.same) << c.what;
+}
+
+}  // namespace

@@ -16,6 +16,17 @@ namespace {
 
 using Files = std::vector<std::string>;
 
+// What the install library would get for each file of the selection.
+Files LibraryPaths(const FileSelection& selection) {
+    Files paths;
+    for (const SelectedFile& file : selection.Files()) paths.push_back(file.libraryPath);
+    return paths;
+}
+
+std::u16string Widened(const std::string& ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
+
 // A block of `files` as a later start sends it, stamped `ageMs` before now (negative: after).
 LRESULT Deliver(HWND receiver, const Files& files, long ageMs) {
     const std::string block = handover::Pack(GetTickCount() - static_cast<DWORD>(ageMs), files);
@@ -32,7 +43,7 @@ protected:
         later = folder + "\\Later.pdb";
         std::ofstream(own) << "first start's file";
         std::ofstream(later) << "later start's file";
-        selection.Add(own);
+        selection.AddNamed({Widened(own)});
         ASSERT_TRUE(handover.BecomeFirst({own}, selection));
         // Found as a later start finds it: by its class, a message-only window.
         receiver = FindWindowExA(HWND_MESSAGE, nullptr, "PelorinReceiver", nullptr);
@@ -66,14 +77,14 @@ TEST_F(Receiver, TakesOnlyABlockItsSenderStillWaitsFor) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Deliver(receiver, {later}, c.ageMs), c.taken ? TRUE : FALSE);
         const Files expected = c.taken ? Files{own, later} : Files{own};
-        EXPECT_EQ(selection.Files(), expected);
+        EXPECT_EQ(LibraryPaths(selection), expected);
     }
 }
 
 TEST_F(Receiver, TakesNothingOnceTheDialogIsClosedAndIsGoneAtTheEnd) {
     selection.Close();
     EXPECT_EQ(Deliver(receiver, {later}, 0), FALSE);
-    EXPECT_EQ(selection.Files(), Files{own});
+    EXPECT_EQ(LibraryPaths(selection), Files{own});
     handover.End();
     EXPECT_FALSE(IsWindow(receiver));
 }
@@ -85,7 +96,7 @@ TEST_F(Receiver, DropsAMalformedBlockAndAPathThatNamesNoFile) {
                         const_cast<char*>(unended.data())};
     EXPECT_EQ(SendMessageA(receiver, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), TRUE);
     EXPECT_EQ(Deliver(receiver, {own + ".missing"}, 0), TRUE);
-    EXPECT_EQ(selection.Files(), Files{own});
+    EXPECT_EQ(LibraryPaths(selection), Files{own});
 }
 
 std::vector<BYTE> SidOf(const char* text) {

@@ -122,19 +122,10 @@ std::u16string DamageText(const Verdict& verdict) {
     return {};
 }
 
-std::u16string LookAlikeText(LookAlike lookAlike) {
-    switch (lookAlike) {
-        case LookAlike::Empty:
-            return u"the file is empty";
-        case LookAlike::ProgramDebugDatabase:
-            return u"a program debug database";
-        case LookAlike::ZipArchive:
-            return u"a zip archive";
-        case LookAlike::WebPage:
-            return u"a web page";
-    }
-    return {};
-}
+// In the order of the enumerations.
+constexpr const char16_t* kLookAlikeTexts[] = {u"the file is empty", u"a program debug database",
+                                               u"a zip archive", u"a web page"};
+constexpr const char16_t* kKindTexts[] = {u"Database", u"Application", u"Web-clipping application"};
 
 }  // namespace
 
@@ -213,21 +204,13 @@ std::u16string FromCodePage1252(std::string_view bytes) {
 }
 
 std::u16string KindText(Kind kind) {
-    switch (kind) {
-        case Kind::Database:
-            return u"Database";
-        case Kind::Application:
-            return u"Application";
-        case Kind::WebClippingApplication:
-            return u"Web-clipping application";
-    }
-    return {};
+    return kKindTexts[static_cast<int>(kind)];
 }
 
 std::u16string ReasonText(const Verdict& verdict) {
     switch (verdict.outcome) {
         case Outcome::NotHandheld:
-            return u"Not a handheld file: " + LookAlikeText(verdict.lookAlike);
+            return u"Not a handheld file: " + kLookAlikeTexts[static_cast<int>(verdict.lookAlike)];
         case Outcome::Damaged:
             return u"Damaged: " + DamageText(verdict);
         case Outcome::CannotBeRead:

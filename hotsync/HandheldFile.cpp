@@ -210,7 +210,8 @@ std::u16string KindText(Kind kind) {
 std::u16string ReasonText(const Verdict& verdict) {
     switch (verdict.outcome) {
         case Outcome::NotHandheld:
-            return u"Not a handheld file: " + kLookAlikeTexts[static_cast<int>(verdict.lookAlike)];
+            return std::u16string(u"Not a handheld file: ") +
+                   kLookAlikeTexts[static_cast<int>(verdict.lookAlike)];
         case Outcome::Damaged:
             return u"Damaged: " + DamageText(verdict);
         case Outcome::CannotBeRead:

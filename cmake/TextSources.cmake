@@ -9,4 +9,5 @@ set(PELORIN_TEXT_SOURCES
     ${pelorin_text_root}/registry/AssociationEntries.cpp
     ${pelorin_text_root}/registry/ChoicePage.cpp
     ${pelorin_text_root}/registry/CommandText.cpp
-    ${pelorin_text_root}/ui/InstallDlgText.cpp)
+    ${pelorin_text_root}/ui/InstallDlgText.cpp
+    ${pelorin_text_root}/hotsync/HandheldFile.cpp)

@@ -3,7 +3,8 @@
 # mode timed against Baseline.exe (bench/), the least a program of the same
 # shape does; the registry and library calls each mode makes, against the
 # number its behaviour needs; how the no-argument mode grows with users and
-# conduits; the sizes of both programs. It reports and does not judge: it exits
+# conduits; how long checking a selection of 100 handheld files takes; the
+# sizes of both programs. It reports and does not judge: it exits
 # 0 whether or not the goals printed at the end are met.
 #
 #   scripts/bench.sh [runs per mode, default 40]
@@ -18,12 +19,16 @@ scale_runs=5
 # How far a mode may be from the baseline, and how large the program may be.
 goal_ratio=1.10
 goal_kib=256
+# What checking 100 files may add to the install dialog's appearance, in ms.
+goal_check_ms=50
+check_rounds=21
 
 "$here/setup.sh"
 [ -x /usr/bin/time ] || { echo "scripts/bench.sh needs GNU time: apt-get install time" >&2; exit 2; }
 # What the benchmark runs must build even while an unrelated target of the full build is broken.
 build_windows >/dev/null 2>&1 || echo "note: the full build failed; building only what the benchmark runs"
-cmake --build "$build_dir" -j "$(nproc)" --target Pelorin standins PelorinDriver Baseline >/dev/null
+cmake --build "$build_dir" -j "$(nproc)" --target Pelorin standins PelorinDriver Baseline \
+    CheckFilesBench >/dev/null
 
 unset PELORIN_STANDIN_STORE
 start_virtual_display
@@ -389,6 +394,32 @@ echo "No-argument mode as conduits grow (10 users): library calls needed and cou
 for n in 1 10 50; do time_store "$n" 10 "$n"; done | print_growth conduits
 echo
 
+# ---- Checking a selection of files before they are queued.
+
+# 100 valid files: 99 small ones made by Debian's tools (tests/make-handheld-files.sh), in turn, and
+# one of 50 MB with the longest record list there is (65,535 records), checked by its start alone.
+selection="$work/selection"
+"$root_dir/tests/make-handheld-files.sh" "$work/made" >/dev/null
+mkdir -p "$selection"
+made=(guide.pdb notes.pdb hello.prc clipping.pqa no-records.pdb)
+for ((n = 1; n <= 99; n++)); do
+    file="${made[$(((n - 1) % ${#made[@]}))]}"
+    cp "$work/made/$file" "$selection/$(printf '%03d' "$n")-$file"
+done
+perl -MPalm::PDB -MPalm::Raw -e '
+    my $db = Palm::Raw->new();
+    @$db{qw(name type creator)} = ("Large Archive", "DATA", "PlRn");
+    $db->append_Record()->{data} = "r" x 800 for 1 .. 65535;
+    $db->Write($ARGV[0]) or die;' "$selection/100-large.pdb"
+echo "Checking 100 files as the install dialog does, in-process, $check_rounds rounds (median and spread):"
+check_report="$(wine "$build_dir/bin/CheckFilesBench.exe" "$(winepath -w "$selection")" "$check_rounds" \
+    </dev/null 2>/dev/null | tr -d '\r')"
+echo "$check_report"
+check_ms="$(sed -n 's/^all files, ms per round: .*median \([0-9.]*\),.*/\1/p' <<<"$check_report")"
+check_ok=no
+awk -v ms="${check_ms:-9999}" -v goal="$goal_check_ms" 'BEGIN {exit !(ms <= goal)}' && check_ok=yes
+echo
+
 # ---- Sizes.
 
 sections() { i686-w64-mingw32-objdump -h "$1" | awk '$1 ~ /^[0-9]+$/ {print $2, $3}'; }
@@ -415,4 +446,5 @@ echo "Every mode within $goal_ratio x the baseline's median wall time: $fast_eno
 echo "Every mode within $goal_ratio x the baseline's peak memory: $small_enough${missed_memory:+ (over:$missed_memory)}"
 echo "Counted calls equal needed ones: $calls_match"
 echo "Pelorin.exe at most $goal_kib KiB: $size_ok ($pelorin_kib KiB)"
+echo "Checking 100 files adds at most $goal_check_ms ms: $check_ok (${check_ms:-no figure} ms, median round)"
 exit 0

@@ -1,0 +1,236 @@
+#include "hotsync/HandheldFile.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace handheld {
+
+namespace {
+
+// Where the header's fields lie; every number in a database is big-endian.
+constexpr std::size_t kNameSize = 32;
+constexpr std::size_t kAttributesAt = 32;
+constexpr std::size_t kAppInfoAt = 52;
+constexpr std::size_t kSortInfoAt = 56;
+constexpr std::size_t kTypeAt = 60;
+constexpr std::size_t kNextRecordListAt = 72;
+constexpr std::size_t kRecordCountAt = 76;
+// Attribute bit of a resource database (an application), whatever the file's extension.
+constexpr unsigned kResourceAttribute = 0x0001;
+// A record entry: offset, attributes, unique ID. A resource entry: type, ID, offset.
+constexpr std::size_t kRecordEntrySize = 8;
+constexpr std::size_t kResourceEntrySize = 10;
+constexpr std::size_t kResourceOffsetAt = 6;
+
+std::uint32_t Big16(const unsigned char* at) {
+    return static_cast<std::uint32_t>(at[0] << 8 | at[1]);
+}
+
+std::uint32_t Big32(const unsigned char* at) {
+    return static_cast<std::uint32_t>(at[0]) << 24 | static_cast<std::uint32_t>(at[1]) << 16 |
+           static_cast<std::uint32_t>(at[2]) << 8 | static_cast<std::uint32_t>(at[3]);
+}
+
+bool StartsWith(std::string_view text, std::string_view start) {
+    return text.substr(0, start.size()) == start;
+}
+
+bool StartsWithAnyCase(std::string_view text, std::string_view lowerStart) {
+    if (text.size() < lowerStart.size()) return false;
+    for (std::size_t i = 0; i < lowerStart.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != lowerStart[i]) return false;
+    }
+    return true;
+}
+
+// A web page, a zip archive or a program debug database, by the signature they begin with.
+// The debug database would pass every rule of the structure but the app-info offset.
+bool FindLookAlike(std::string_view start, LookAlike& lookAlike) {
+    if (StartsWith(start, "Microsoft C/C++ MSF 7.00")) {
+        lookAlike = LookAlike::ProgramDebugDatabase;
+        return true;
+    }
+    if (StartsWith(start, std::string_view("PK\3\4", 4))) {
+        lookAlike = LookAlike::ZipArchive;
+        return true;
+    }
+    // A page saved as UTF-8 often begins with its byte-order mark.
+    std::string_view page = start;
+    if (StartsWith(page, "\xEF\xBB\xBF")) page.remove_prefix(3);
+    page.remove_prefix(std::min(page.size(), page.find_first_not_of(" \t\r\n\f\v")));
+    if (StartsWithAnyCase(page, "<!doctype") || StartsWithAnyCase(page, "<html")) {
+        lookAlike = LookAlike::WebPage;
+        return true;
+    }
+    return false;
+}
+
+Verdict Damaged(Verdict verdict, Damage damage, std::size_t record = 0) {
+    verdict.outcome = Outcome::Damaged;
+    verdict.damage = damage;
+    verdict.record = record;
+    return verdict;
+}
+
+Verdict NeedsBytes(Verdict verdict, std::size_t bytesNeeded) {
+    verdict.outcome = Outcome::NeedsBytes;
+    verdict.bytesNeeded = bytesNeeded;
+    return verdict;
+}
+
+// An app-info or sort-info offset: none, or from the end of the record list to before the
+// first record (or, without records, before the end of the file).
+bool InfoInPlace(std::uint32_t offset, std::size_t listEnd, std::uint64_t dataEnd) {
+    return offset == 0 || (offset >= listEnd && offset < dataEnd);
+}
+
+std::u16string Number(std::uint64_t number) {
+    std::u16string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char16_t>(u'0' + number % 10));
+        number /= 10;
+    } while (number != 0);
+    return digits;
+}
+
+std::u16string DamageText(const Verdict& verdict) {
+    const std::u16string record = u"record " + Number(verdict.record);
+    switch (verdict.damage) {
+        case Damage::EndsInHeader:
+            return u"shorter than a database header";
+        case Damage::NameNotEnded:
+            return u"its name does not end within 32 bytes";
+        case Damage::NameEmpty:
+            return u"it has no name";
+        case Damage::FurtherRecordList:
+            return u"it points to a further record list";
+        case Damage::EndsInRecordList:
+            return u"it ends inside its record list";
+        case Damage::RecordInRecordList:
+            return record + u" starts inside the record list";
+        case Damage::RecordPastEnd:
+            return record + u" starts past the end of the file";
+        case Damage::RecordsOutOfOrder:
+            return record + u" starts before record " + Number(verdict.record - 1);
+        case Damage::AppInfoOutOfPlace:
+            return u"its application info is out of place";
+        case Damage::SortInfoOutOfPlace:
+            return u"its sort info is out of place";
+    }
+    return {};
+}
+
+// In the order of the enumerations.
+constexpr const char16_t* kLookAlikeTexts[] = {u"the file is empty", u"a program debug database",
+                                               u"a zip archive", u"a web page"};
+constexpr const char16_t* kKindTexts[] = {u"Database", u"Application", u"Web-clipping application"};
+
+}  // namespace
+
+Verdict Check(const unsigned char* bytes, std::size_t count, std::uint64_t fileSize) {
+    Verdict verdict;
+    verdict.size = fileSize;
+    // Bytes past the file's end are none of its bytes.
+    if (count > fileSize) count = static_cast<std::size_t>(fileSize);
+    if (fileSize == 0) {
+        verdict.outcome = Outcome::NotHandheld;
+        verdict.lookAlike = LookAlike::Empty;
+        return verdict;
+    }
+
+    const std::size_t start = static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, kHeaderSize));
+    if (count < start) return NeedsBytes(verdict, start);
+    if (FindLookAlike(std::string_view(reinterpret_cast<const char*>(bytes), start), verdict.lookAlike)) {
+        verdict.outcome = Outcome::NotHandheld;
+        return verdict;
+    }
+    if (fileSize < kHeaderSize) return Damaged(verdict, Damage::EndsInHeader);
+
+    const void* nameEnd = std::memchr(bytes, '\0', kNameSize);
+    if (nameEnd == nullptr) return Damaged(verdict, Damage::NameNotEnded);
+    if (nameEnd == bytes) return Damaged(verdict, Damage::NameEmpty);
+    if (Big32(bytes + kNextRecordListAt) != 0) return Damaged(verdict, Damage::FurtherRecordList);
+
+    const bool resources = (Big16(bytes + kAttributesAt) & kResourceAttribute) != 0;
+    const std::size_t entrySize = resources ? kResourceEntrySize : kRecordEntrySize;
+    const std::size_t entryOffsetAt = resources ? kResourceOffsetAt : 0;
+    const std::size_t records = Big16(bytes + kRecordCountAt);
+    const std::size_t listEnd = kHeaderSize + records * entrySize;
+    if (fileSize < listEnd) return Damaged(verdict, Damage::EndsInRecordList);
+    if (count < listEnd) return NeedsBytes(verdict, listEnd);
+
+    // Records may be empty (equal offsets), a last one too (an offset at the file's end).
+    std::uint32_t previous = 0;
+    for (std::size_t i = 0; i < records; ++i) {
+        const std::uint32_t offset = Big32(bytes + kHeaderSize + i * entrySize + entryOffsetAt);
+        if (offset < listEnd) return Damaged(verdict, Damage::RecordInRecordList, i + 1);
+        if (offset > fileSize) return Damaged(verdict, Damage::RecordPastEnd, i + 1);
+        if (offset < previous) return Damaged(verdict, Damage::RecordsOutOfOrder, i + 1);
+        previous = offset;
+    }
+    const std::uint64_t infoEnd = records > 0 ? Big32(bytes + kHeaderSize + entryOffsetAt) : fileSize;
+    if (!InfoInPlace(Big32(bytes + kAppInfoAt), listEnd, infoEnd))
+        return Damaged(verdict, Damage::AppInfoOutOfPlace);
+    if (!InfoInPlace(Big32(bytes + kSortInfoAt), listEnd, infoEnd))
+        return Damaged(verdict, Damage::SortInfoOutOfPlace);
+
+    verdict.outcome = Outcome::Handheld;
+    const auto nameSize = static_cast<std::size_t>(static_cast<const unsigned char*>(nameEnd) - bytes);
+    verdict.name = FromCodePage1252(std::string_view(reinterpret_cast<const char*>(bytes), nameSize));
+    if (!resources)
+        verdict.kind = Kind::Database;
+    else if (std::memcmp(bytes + kTypeAt, "pqa ", 4) == 0)
+        verdict.kind = Kind::WebClippingApplication;
+    else
+        verdict.kind = Kind::Application;
+    return verdict;
+}
+
+std::u16string FromCodePage1252(std::string_view bytes) {
+    // 0x80 to 0x9F; the rest of the code page is the first 256 characters of Unicode.
+    static constexpr char16_t kHighControls[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::u16string text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const unsigned char code = static_cast<unsigned char>(byte);
+        text.push_back(code >= 0x80 && code <= 0x9F ? kHighControls[code - 0x80] : char16_t{code});
+    }
+    return text;
+}
+
+std::u16string KindText(Kind kind) {
+    return kKindTexts[static_cast<int>(kind)];
+}
+
+std::u16string ReasonText(const Verdict& verdict) {
+    switch (verdict.outcome) {
+        case Outcome::NotHandheld:
+            return std::u16string(u"Not a handheld file: ") +
+                   kLookAlikeTexts[static_cast<int>(verdict.lookAlike)];
+        case Outcome::Damaged:
+            return u"Damaged: " + DamageText(verdict);
+        case Outcome::CannotBeRead:
+            return u"Cannot be read: " + verdict.systemReason;
+        case Outcome::Handheld:
+        case Outcome::NeedsBytes:
+            break;
+    }
+    return {};
+}
+
+std::u16string SizeText(std::uint64_t size) {
+    constexpr std::uint64_t kKilobyte = 1024;
+    constexpr std::uint64_t kMegabyte = kKilobyte * kKilobyte;
+    if (size == 1) return u"1 byte";
+    if (size < kKilobyte) return Number(size) + u" bytes";
+    if (size < kMegabyte) return Number((size + kKilobyte - 1) / kKilobyte) + u" KB";
+    const std::uint64_t tenths = (size * 10 + kMegabyte / 2) / kMegabyte;
+    return Number(tenths / 10) + u"." + Number(tenths % 10) + u" MB";
+}
+
+}  // namespace handheld

@@ -1,0 +1,327 @@
+// The check of a file's start: which files are handheld databases, the name and
+// kind they show, why the others are refused, and how many bytes it asks for.
+#include "hotsync/HandheldFile.h"
+#include "tests/support/CaseName.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// Where the header's fields lie (big-endian), as the file format has them.
+constexpr std::size_t kAttributesAt = 32;
+constexpr std::size_t kAppInfoAt = 52;
+constexpr std::size_t kSortInfoAt = 56;
+constexpr std::size_t kTypeAt = 60;
+constexpr std::size_t kNextRecordListAt = 72;
+constexpr std::size_t kRecordCountAt = 76;
+
+void PutBig16(Bytes& bytes, std::size_t at, std::uint32_t value) {
+    bytes[at] = static_cast<unsigned char>(value >> 8);
+    bytes[at + 1] = static_cast<unsigned char>(value);
+}
+
+void PutBig32(Bytes& bytes, std::size_t at, std::uint32_t value) {
+    PutBig16(bytes, at, value >> 16);
+    PutBig16(bytes, at + 2, value & 0xFFFF);
+}
+
+void PutText(Bytes& bytes, std::size_t at, const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) bytes[at + i] = static_cast<unsigned char>(text[i]);
+}
+
+enum Layout { kRecords, kResources };
+enum Pad { kPad, kNoPad };
+
+std::size_t EntrySize(Layout layout) {
+    return layout == kResources ? 10 : 8;
+}
+
+std::size_t EntryOffsetAt(Layout layout, std::size_t index) {
+    return handheld::kHeaderSize + index * EntrySize(layout) + (layout == kResources ? 6 : 0);
+}
+
+// A database named "Test" holding `records`, as the tools that write them lay it out: header,
+// record list, the two pad bytes Palm::PDB writes (txt2pdbdoc writes none), the records' data.
+Bytes Database(Layout layout, const std::vector<std::string>& records = {"one", "two!", "three"},
+               Pad pad = kPad) {
+    Bytes bytes(handheld::kHeaderSize + records.size() * EntrySize(layout) + (pad == kPad ? 2 : 0), 0);
+    PutText(bytes, 0, "Test");
+    PutBig16(bytes, kAttributesAt, layout == kResources ? 0x0001 : 0x0008);  // 0x0008: backup
+    PutText(bytes, kTypeAt, layout == kResources ? "appl" : "DATA");
+    PutText(bytes, kTypeAt + 4, "PlRn");
+    PutBig16(bytes, kRecordCountAt, static_cast<std::uint32_t>(records.size()));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (layout == kResources) PutText(bytes, handheld::kHeaderSize + i * 10, "tSTR");
+        PutBig32(bytes, EntryOffsetAt(layout, i), static_cast<std::uint32_t>(bytes.size()));
+        bytes.insert(bytes.end(), records[i].begin(), records[i].end());
+    }
+    return bytes;
+}
+
+Bytes With(Bytes bytes, std::size_t at, std::uint32_t value) {
+    PutBig32(bytes, at, value);
+    return bytes;
+}
+
+Bytes With16(Bytes bytes, std::size_t at, std::uint32_t value) {
+    PutBig16(bytes, at, value);
+    return bytes;
+}
+
+Bytes Appended(Bytes bytes, const std::string& text) {
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    return bytes;
+}
+
+Bytes WithText(Bytes bytes, std::size_t at, const std::string& text) {
+    PutText(bytes, at, text);
+    return bytes;
+}
+
+Bytes Cut(Bytes bytes, std::size_t size) {
+    bytes.resize(size);
+    return bytes;
+}
+
+Bytes Text(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
+
+// The start of a program debug database as lld-link writes it: the signature, then little-endian
+// numbers (block size 4096, 15 blocks, the block map at block 3) that land in the header's fields.
+Bytes DebugDatabase(const char* signature = "Microsoft C/C++ MSF 7.00") {
+    Bytes bytes(4096, 0);
+    PutText(bytes, 0,
+            std::string(signature) +
+                "\r\n\x1a"
+                "DS");
+    PutText(bytes, 32, std::string("\x00\x10\x00\x00\x02\x00\x00\x00\x0f\x00\x00\x00\x5c", 13));
+    bytes[52] = 3;
+    return bytes;
+}
+
+std::string Narrow(const std::u16string& text) {
+    std::string narrow;
+    for (const char16_t c : text) narrow.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+    return narrow;
+}
+
+// A verdict in one line: a database's kind and name, or the reason it is refused.
+std::string Summary(const handheld::Verdict& verdict) {
+    if (verdict.outcome == handheld::Outcome::Handheld)
+        return Narrow(handheld::KindText(verdict.kind)) + " \"" + Narrow(verdict.name) + "\"";
+    if (verdict.outcome == handheld::Outcome::NeedsBytes)
+        return "needs " + std::to_string(verdict.bytesNeeded);
+    return Narrow(handheld::ReasonText(verdict));
+}
+
+// Checks the file as the reader does: as many bytes of it as the check asks for, each time in a
+// block of exactly that size (so a read past it is an overflow the address sanitizer reports).
+handheld::Verdict CheckAsAsked(const Bytes& file, std::vector<std::size_t>& asked) {
+    std::size_t count = 0;
+    for (;;) {
+        const Bytes given(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(count));
+        const handheld::Verdict verdict = handheld::Check(given.data(), given.size(), file.size());
+        if (verdict.outcome != handheld::Outcome::NeedsBytes) return verdict;
+        EXPECT_GT(verdict.bytesNeeded, count);
+        EXPECT_LE(verdict.bytesNeeded, file.size());
+        if (verdict.bytesNeeded <= count || verdict.bytesNeeded > file.size()) return verdict;
+        asked.push_back(verdict.bytesNeeded);
+        count = verdict.bytesNeeded;
+    }
+}
+
+struct CheckCase {
+    const char* name;
+    Bytes file;
+    const char* verdict;
+};
+
+class CheckTest : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckTest, JudgesTheFileFromItsHeaderAndRecordList) {
+    const CheckCase& c = GetParam();
+    std::vector<std::size_t> asked;
+    const handheld::Verdict verdict = CheckAsAsked(c.file, asked);
+    EXPECT_EQ(Summary(verdict), c.verdict);
+    EXPECT_EQ(verdict.size, c.file.size());
+    // The header, then the record list; never the records themselves.
+    EXPECT_LE(asked.size(), 2u);
+    for (const std::size_t count : asked) EXPECT_LE(count, handheld::kMostBytesNeeded);
+    // All of the file at once gives the same verdict.
+    EXPECT_EQ(Summary(handheld::Check(c.file.data(), c.file.size(), c.file.size())), c.verdict);
+}
+
+const Bytes kRecordDatabase = Database(kRecords);
+const Bytes kResourceDatabase = Database(kResources);
+// Where the first record's data starts, after the list of three entries and the pad.
+const std::uint32_t kFirstRecord = 78 + 3 * 8 + 2;
+const std::uint32_t kListEnd = 78 + 3 * 8;
+
+INSTANTIATE_TEST_SUITE_P(
+    Accepted, CheckTest,
+    testing::Values(
+        CheckCase{"RecordDatabase", kRecordDatabase, "Database \"Test\""},
+        CheckCase{"ResourceDatabase", kResourceDatabase, "Application \"Test\""},
+        CheckCase{"WebClipping", WithText(kResourceDatabase, kTypeAt, "pqa "),
+                  "Web-clipping application \"Test\""},
+        // The attribute tells a resource database, not the type.
+        CheckCase{"RecordDatabaseOfTypePqa", WithText(kRecordDatabase, kTypeAt, "pqa "), "Database \"Test\""},
+        CheckCase{"ZeroRecords", Database(kRecords, {}), "Database \"Test\""},
+        CheckCase{"ZeroResourcesNoPad", Database(kResources, {}, kNoPad), "Application \"Test\""},
+        CheckCase{"NoPadAfterTheList", Database(kRecords, {"a", "b"}, kNoPad), "Database \"Test\""},
+        CheckCase{"FirstRecordRightAfterTheList", With(kRecordDatabase, EntryOffsetAt(kRecords, 0), kListEnd),
+                  "Database \"Test\""},
+        CheckCase{"EmptyRecordsAndAnEmptyLastOne", Database(kResources, {"", "x", "", ""}),
+                  "Application \"Test\""},
+        CheckCase{"NameOf31Bytes", WithText(kRecordDatabase, 0, std::string(31, 'N')),
+                  "Database \"NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN\""},
+        CheckCase{"AppInfoAndSortInfoBeforeTheFirstRecord",
+                  With(With(kRecordDatabase, kAppInfoAt, kListEnd), kSortInfoAt, kFirstRecord - 1),
+                  "Database \"Test\""},
+        CheckCase{"AppInfoWithoutRecords", With(Appended(Database(kRecords, {}), "info"), kAppInfoAt, 80),
+                  "Database \"Test\""},
+        CheckCase{"BytesAppendedAfterTheLastRecord", Appended(kRecordDatabase, std::string(5000, 'x')),
+                  "Database \"Test\""}),
+    CaseName<CheckCase>);
+
+INSTANTIATE_TEST_SUITE_P(
+    Damaged, CheckTest,
+    testing::Values(
+        CheckCase{"HeaderCutShort", Cut(kRecordDatabase, 77), "Damaged: shorter than a database header"},
+        CheckCase{"NameWithNoNul", WithText(kRecordDatabase, 0, std::string(32, 'N')),
+                  "Damaged: its name does not end within 32 bytes"},
+        CheckCase{"NameEmpty", WithText(kRecordDatabase, 0, std::string(4, '\0')), "Damaged: it has no name"},
+        CheckCase{"NextRecordListSet", With(kRecordDatabase, kNextRecordListAt, 0x200),
+                  "Damaged: it points to a further record list"},
+        // A record count that needs more bytes than the file has: a download cut in its list.
+        CheckCase{"RecordCountPastTheEnd", With16(kRecordDatabase, kRecordCountAt, 9),
+                  "Damaged: it ends inside its record list"},
+        CheckCase{"ListCutShort", Cut(kResourceDatabase, 78 + 25), "Damaged: it ends inside its record list"},
+        CheckCase{"EntryInsideTheHeader", With(kRecordDatabase, EntryOffsetAt(kRecords, 0), 40),
+                  "Damaged: record 1 starts inside the record list"},
+        CheckCase{"EntryInsideTheList", With(kResourceDatabase, EntryOffsetAt(kResources, 1), 78 + 29),
+                  "Damaged: record 2 starts inside the record list"},
+        CheckCase{"EntryPastTheEnd", With(kRecordDatabase, EntryOffsetAt(kRecords, 2), 1000),
+                  "Damaged: record 3 starts past the end of the file"},
+        CheckCase{"EntryOneBytePastTheEnd",
+                  With(kRecordDatabase, EntryOffsetAt(kRecords, 2),
+                       static_cast<std::uint32_t>(kRecordDatabase.size() + 1)),
+                  "Damaged: record 3 starts past the end of the file"},
+        CheckCase{"RecordsCutShort", Cut(kResourceDatabase, 78 + 30 + 2 + 3 + 2),
+                  "Damaged: record 3 starts past the end of the file"},
+        CheckCase{"OffsetsDecrease", With(kRecordDatabase, EntryOffsetAt(kRecords, 2), kFirstRecord + 1),
+                  "Damaged: record 3 starts before record 2"},
+        CheckCase{"AppInfoPastTheEnd", With(kRecordDatabase, kAppInfoAt, 5000),
+                  "Damaged: its application info is out of place"},
+        CheckCase{"AppInfoAtTheFirstRecord", With(kRecordDatabase, kAppInfoAt, kFirstRecord),
+                  "Damaged: its application info is out of place"},
+        CheckCase{"AppInfoInsideTheHeader", With(kRecordDatabase, kAppInfoAt, 10),
+                  "Damaged: its application info is out of place"},
+        CheckCase{"AppInfoAtTheEndWithoutRecords", With(Database(kRecords, {}), kAppInfoAt, 80),
+                  "Damaged: its application info is out of place"},
+        CheckCase{"SortInfoPastTheEnd", With(kResourceDatabase, kSortInfoAt, 0xFFFFFFFF),
+                  "Damaged: its sort info is out of place"},
+        // Without its signature a debug database passes every rule but the app-info offset.
+        CheckCase{"DebugDatabaseOfAnotherVersion", DebugDatabase("Microsoft C/C++ MSF 7.01"),
+                  "Damaged: its application info is out of place"},
+        CheckCase{"PlainText", Text("Hello"), "Damaged: shorter than a database header"},
+        CheckCase{"AlmostAPage", Text("<htm>"), "Damaged: shorter than a database header"}),
+    CaseName<CheckCase>);
+
+INSTANTIATE_TEST_SUITE_P(
+    LookAlikes, CheckTest,
+    testing::Values(
+        CheckCase{"Empty", Bytes(), "Not a handheld file: the file is empty"},
+        CheckCase{"DebugDatabase", DebugDatabase(), "Not a handheld file: a program debug database"},
+        CheckCase{"Zip", Text(std::string("PK\3\4\x14\0\0\0", 8) + std::string(200, 'z')),
+                  "Not a handheld file: a zip archive"},
+        CheckCase{"ZippedDatabaseOfTheSameName", WithText(kRecordDatabase, 0, std::string("PK\3\4", 4)),
+                  "Not a handheld file: a zip archive"},
+        CheckCase{"Doctype", Text("<!DOCTYPE html><html></html>"), "Not a handheld file: a web page"},
+        CheckCase{"HtmlAfterBlanks", Text(" \t\r\n\r\n<HtMl lang=en><body>gone</body></html>"),
+                  "Not a handheld file: a web page"},
+        CheckCase{"DoctypeAfterAByteOrderMark", Text("\xEF\xBB\xBF<!doctype html>"),
+                  "Not a handheld file: a web page"},
+        CheckCase{"LongPageFromItsHeaderAlone", Text("<html>" + std::string(100000, 'p')),
+                  "Not a handheld file: a web page"}),
+    CaseName<CheckCase>);
+
+TEST(Check, AsksForTheHeaderThenTheRecordListTheCountNames) {
+    const Bytes file = Database(kResources, {"a", "b"});
+    EXPECT_EQ(Summary(handheld::Check(nullptr, 0, file.size())), "needs 78");
+    EXPECT_EQ(Summary(handheld::Check(file.data(), 77, file.size())), "needs 78");
+    EXPECT_EQ(Summary(handheld::Check(file.data(), 78, file.size())), "needs 98");
+    EXPECT_EQ(Summary(handheld::Check(file.data(), 97, file.size())), "needs 98");
+    EXPECT_EQ(Summary(handheld::Check(file.data(), 98, file.size())), "Application \"Test\"");
+    // A file shorter than a header is asked for whole.
+    EXPECT_EQ(Summary(handheld::Check(nullptr, 0, 20)), "needs 20");
+}
+
+TEST(Check, AsksForAFullListOfResourcesAtMost) {
+    Bytes header = Database(kResources, {});
+    PutBig16(header, kRecordCountAt, 65535);
+    const std::uint64_t fiftyMegabytes = 50ull << 20;
+    const handheld::Verdict verdict = handheld::Check(header.data(), handheld::kHeaderSize, fiftyMegabytes);
+    EXPECT_EQ(Summary(verdict), "needs " + std::to_string(handheld::kMostBytesNeeded));
+    EXPECT_EQ(handheld::kMostBytesNeeded, 78u + 65535u * 10u);
+}
+
+TEST(Check, TakesNoByteBeyondTheFileSize) {
+    // Bytes offered past the size the caller gave are not the file's.
+    const Bytes file = Database(kRecords, {"abc"});
+    EXPECT_EQ(Summary(handheld::Check(file.data(), file.size(), 70)),
+              "Damaged: shorter than a database header");
+}
+
+TEST(FromCodePage1252, ReadsTheCodePagesOwnTable) {
+    const std::string bytes = "A\xe9\x80\x81\x8a\x9f\xff";
+    EXPECT_EQ(handheld::FromCodePage1252(bytes), std::u16string(u"A\u00e9\u20ac\u0081\u0160\u0178\u00ff"));
+    EXPECT_EQ(handheld::FromCodePage1252(std::string("a\0b", 3)), std::u16string(u"a\0b", 3));
+}
+
+TEST(Check, ReadsTheNameAsCodePage1252) {
+    const Bytes file = WithText(kRecordDatabase, 0, "Caf\xe9 \x80\0");
+    const handheld::Verdict verdict = handheld::Check(file.data(), file.size(), file.size());
+    EXPECT_EQ(verdict.name, std::u16string(u"Caf\u00e9 \u20ac"));
+}
+
+TEST(ReasonText, NamesTheSystemsReasonAndNothingForADatabase) {
+    handheld::Verdict verdict;
+    verdict.outcome = handheld::Outcome::CannotBeRead;
+    verdict.systemReason = u"Access denied.";
+    EXPECT_EQ(Narrow(handheld::ReasonText(verdict)), "Cannot be read: Access denied.");
+    verdict.outcome = handheld::Outcome::Handheld;
+    EXPECT_TRUE(handheld::ReasonText(verdict).empty());
+}
+
+struct SizeCase {
+    const char* name;
+    std::uint64_t size;
+    const char* text;
+};
+
+class SizeTextTest : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(SizeTextTest, IsAsAListShowsIt) {
+    EXPECT_EQ(Narrow(handheld::SizeText(GetParam().size)), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SizeTextTest,
+                         testing::Values(SizeCase{"Nothing", 0, "0 bytes"}, SizeCase{"OneByte", 1, "1 byte"},
+                                         SizeCase{"Bytes", 1023, "1023 bytes"},
+                                         SizeCase{"OneKilobyte", 1024, "1 KB"},
+                                         SizeCase{"RoundedUp", 1025, "2 KB"},
+                                         SizeCase{"LastKilobytes", (1 << 20) - 1, "1024 KB"},
+                                         SizeCase{"OneMegabyte", 1 << 20, "1.0 MB"},
+                                         SizeCase{"FiftyMegabytes", 50ull << 20, "50.0 MB"},
+                                         SizeCase{"Tenths", (5ull << 20) + (1 << 20) / 4, "5.3 MB"}),
+                         CaseName<SizeCase>);
+
+}  // namespace

@@ -66,20 +66,22 @@ std::vector<Entry> ApplicationEntries(std::string_view exePath) {
     for (const layout::PalmFileType& type : layout::PalmFileTypes) {
         entries.push_back(ClassDefault(type.ownProgId, type.friendlyName));
         entries.push_back(Icon(type.ownProgId, exePath));
-        entries.push_back(MultiSelect(Joined(type.ownProgId, layout::kOpenVerbSubkey), layout::kMultiSelectOurs));
+        entries.push_back(
+            MultiSelect(Joined(type.ownProgId, layout::kOpenVerbSubkey), layout::kMultiSelectOurs));
         entries.push_back(Command(type.ownProgId, exePath, false));
     }
     // The data of an OpenWithProgids value is not read; an empty REG_SZ is one of its two
     // documented forms, and keeps every text the program writes of one type.
     for (const layout::PalmFileType& type : layout::PalmFileTypes)
-        entries.push_back(
-            {Root::Classes, Joined(type.extension, layout::kOpenWithProgIdsSubkey), type.ownProgId, "", false});
+        entries.push_back({Root::Classes, Joined(type.extension, layout::kOpenWithProgIdsSubkey),
+                           type.ownProgId, "", false});
     entries.push_back(
         UserValue(layout::kCapabilitiesKey, layout::kApplicationNameValue, layout::kFriendlyName));
     entries.push_back(UserValue(layout::kCapabilitiesKey, layout::kApplicationDescriptionValue,
                                 layout::kApplicationDescription));
     for (const layout::PalmFileType& type : layout::PalmFileTypes)
-        entries.push_back(UserValue(layout::kCapabilitiesFileAssociationsKey, type.extension, type.ownProgId));
+        entries.push_back(
+            UserValue(layout::kCapabilitiesFileAssociationsKey, type.extension, type.ownProgId));
     entries.push_back(
         UserValue(layout::kRegisteredApplicationsKey, layout::kRegisteredAppName, layout::kCapabilitiesKey));
     return entries;
@@ -107,8 +109,8 @@ std::vector<Entry> HandBackInstallerEntries(std::string_view progId, std::string
 }
 
 bool ChoiceLeavesUsTheOpener(std::string_view choice, const layout::PalmFileType& type) {
-    return choice.empty() || SameIgnoringCase(choice, type.progId) || SameIgnoringCase(choice, type.ownProgId) ||
-           SameIgnoringCase(choice, layout::kOurApplicationClass);
+    return choice.empty() || SameIgnoringCase(choice, type.progId) ||
+           SameIgnoringCase(choice, type.ownProgId) || SameIgnoringCase(choice, layout::kOurApplicationClass);
 }
 
 const layout::PalmFileType* FileTypeOf(std::string_view extension) {
@@ -119,7 +121,8 @@ const layout::PalmFileType* FileTypeOf(std::string_view extension) {
 
 bool IsOpener(const OpenerFacts& facts, const layout::PalmFileType& type) {
     return facts.registeredEntriesOurs && SameIgnoringCase(facts.extensionClass, type.progId) &&
-           ChoiceLeavesUsTheOpener(facts.usersChoice, type) && facts.effectiveDefault != EffectiveDefault::Another;
+           ChoiceLeavesUsTheOpener(facts.usersChoice, type) &&
+           facts.effectiveDefault != EffectiveDefault::Another;
 }
 
 }  // namespace assoc

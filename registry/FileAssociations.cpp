@@ -109,8 +109,8 @@ DWORD RunningRevision() {
     DWORD revision = 0;
     DWORD size = sizeof(revision);
     DWORD type = REG_NONE;
-    if (RegQueryValueExA(owned.get(), layout::kRevisionValue, nullptr, &type, reinterpret_cast<BYTE*>(&revision),
-                         &size) != ERROR_SUCCESS ||
+    if (RegQueryValueExA(owned.get(), layout::kRevisionValue, nullptr, &type,
+                         reinterpret_cast<BYTE*>(&revision), &size) != ERROR_SUCCESS ||
         type != REG_DWORD)
         return 0;
     return revision;
@@ -168,8 +168,8 @@ std::optional<std::string> EffectiveDefaultClass(const char* extension) {
     if (registration == nullptr) return std::nullopt;
     const std::u16string query = WideName(extension);
     LPWSTR answer = nullptr;
-    const HRESULT asked =
-        registration->QueryCurrentDefault(AsWide(query), kAssociationByExtension, kEffectiveAssociation, &answer);
+    const HRESULT asked = registration->QueryCurrentDefault(AsWide(query), kAssociationByExtension,
+                                                            kEffectiveAssociation, &answer);
     registration->Release();
     std::optional<std::string> found;
     if (SUCCEEDED(asked) && answer != nullptr) {

@@ -125,7 +125,8 @@ TEST(AssociationEntries, AChoiceOfTheUsersOwnLeavesUsTheOpenerOnlyWhenItNamesUs)
         {"Pelorin.exe", false},
     };
     ASSERT_STREQ(kPrc.extension, ".prc");
-    for (const auto& c : cases) EXPECT_EQ(assoc::ChoiceLeavesUsTheOpener(c.choice, kPrc), c.leavesUs) << c.choice;
+    for (const auto& c : cases)
+        EXPECT_EQ(assoc::ChoiceLeavesUsTheOpener(c.choice, kPrc), c.leavesUs) << c.choice;
 }
 
 TEST(AssociationEntries, TheFileTypeOfAnExtensionIsItsRowInAnyLetterCase) {
@@ -145,7 +146,9 @@ TEST(AssociationEntries, TheProgramIsTheOpenerOnlyWhereNothingNamesAnother) {
         {"ours, the system giving no answer", {true, "prcFile", "", EffectiveDefault::NoAnswer}, true},
         {"ours, the system answering ours", {true, "prcFile", "", EffectiveDefault::Ours}, true},
         {"ours, but the system answering another", {true, "prcFile", "", EffectiveDefault::Another}, false},
-        {"the extension's class in other letter case", {true, "PrcFile", "", EffectiveDefault::NoAnswer}, true},
+        {"the extension's class in other letter case",
+         {true, "PrcFile", "", EffectiveDefault::NoAnswer},
+         true},
         {"the extension naming another class", {true, "Other.prc", "", EffectiveDefault::NoAnswer}, false},
         {"the extension naming another class, the system answering ours",
          {true, "Other.prc", "", EffectiveDefault::Ours},
@@ -153,11 +156,14 @@ TEST(AssociationEntries, TheProgramIsTheOpenerOnlyWhereNothingNamesAnother) {
         {"the extension naming our own class", {true, "Pelorin.prc", "", EffectiveDefault::NoAnswer}, false},
         {"the extension naming no class", {true, "", "", EffectiveDefault::NoAnswer}, false},
         {"the registered entries not ours", {false, "prcFile", "", EffectiveDefault::Ours}, false},
-        {"the user's choice naming another", {true, "prcFile", "Other.prc", EffectiveDefault::NoAnswer}, false},
+        {"the user's choice naming another",
+         {true, "prcFile", "Other.prc", EffectiveDefault::NoAnswer},
+         false},
         {"the user's choice naming another, the system answering ours",
          {true, "prcFile", "Other.prc", EffectiveDefault::Ours},
          false},
-        {"the user's choice naming our own class", {true, "prcFile", "Pelorin.prc", EffectiveDefault::Ours},
+        {"the user's choice naming our own class",
+         {true, "prcFile", "Pelorin.prc", EffectiveDefault::Ours},
          true},
     };
     for (const auto& c : cases) EXPECT_EQ(assoc::IsOpener(c.facts, kPrc), c.opener) << c.what;

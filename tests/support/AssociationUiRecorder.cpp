@@ -83,7 +83,8 @@ public:
         if (!ReadText(standins::kEffectiveDefaultsKey, extension.c_str(), &answer))
             return HRESULT_FROM_WIN32(ERROR_NO_ASSOCIATION);
         const int length = MultiByteToWideChar(CP_UTF8, 0, answer.c_str(), -1, nullptr, 0);
-        *association = static_cast<LPWSTR>(CoTaskMemAlloc(sizeof(wchar_t) * static_cast<std::size_t>(length)));
+        *association =
+            static_cast<LPWSTR>(CoTaskMemAlloc(sizeof(wchar_t) * static_cast<std::size_t>(length)));
         if (*association == nullptr) return E_OUTOFMEMORY;
         MultiByteToWideChar(CP_UTF8, 0, answer.c_str(), -1, *association, length);
         return S_OK;
@@ -95,7 +96,9 @@ public:
     HRESULT STDMETHODCALLTYPE QueryAppIsDefaultAll(ASSOCIATIONLEVEL, LPCWSTR, BOOL*) override {
         return E_NOTIMPL;
     }
-    HRESULT STDMETHODCALLTYPE SetAppAsDefault(LPCWSTR, LPCWSTR, ASSOCIATIONTYPE) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetAppAsDefault(LPCWSTR, LPCWSTR, ASSOCIATIONTYPE) override {
+        return E_NOTIMPL;
+    }
     HRESULT STDMETHODCALLTYPE SetAppAsDefaultAll(LPCWSTR) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE ClearUserAssociations() override { return E_NOTIMPL; }
 };
@@ -128,7 +131,8 @@ Factory<EffectiveDefaults> g_effectiveDefaults(nullptr);
 extern "C" __declspec(dllexport) HRESULT WINAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
     *out = nullptr;
     if (clsid == __uuidof(ApplicationAssociationRegistrationUI)) return g_dialogs.QueryInterface(iid, out);
-    if (clsid == __uuidof(ApplicationAssociationRegistration)) return g_effectiveDefaults.QueryInterface(iid, out);
+    if (clsid == __uuidof(ApplicationAssociationRegistration))
+        return g_effectiveDefaults.QueryInterface(iid, out);
     return CLASS_E_CLASSNOTAVAILABLE;
 }
 

@@ -1,7 +1,8 @@
 // The registry entries of the shell association, as data: what every start
 // writes to offer the program, what registering a file type writes, and what
-// handing the type back writes. No platform calls, so the lists also build
-// natively for the sanitizers.
+// handing the type back writes; and the rule that tells from what is read
+// whether the program is a type's opener. No platform calls, so they also
+// build natively for the sanitizers.
 #pragma once
 
 #include "registry/RegistryLayout.h"

@@ -119,17 +119,23 @@ DWORD RunningRevision() {
 // The version as the system reports it whatever the manifest says: RtlGetVersion,
 // in every ntdll since Windows 2000, is not shimmed the way GetVersionEx is from
 // Windows 8.1 on for programs whose manifest does not name the running version.
-// The revision is read only where it decides something, on Windows 10 and later.
-bool RunningVersion(choice::WindowsVersion* version) {
+bool SystemVersion(OSVERSIONINFOW* info) {
     using GetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
     const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
     if (ntdll == nullptr) return false;
     const auto get =
         reinterpret_cast<GetVersion>(reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlGetVersion")));
     if (get == nullptr) return false;
-    OSVERSIONINFOW info{};
-    info.dwOSVersionInfoSize = sizeof(info);
-    if (get(&info) != 0) return false;
+    *info = OSVERSIONINFOW{};
+    info->dwOSVersionInfoSize = sizeof(*info);
+    return get(info) == 0;
+}
+
+// The running version with its revision, which is read only where it decides something,
+// on Windows 10 and later.
+bool RunningVersion(choice::WindowsVersion* version) {
+    OSVERSIONINFOW info;
+    if (!SystemVersion(&info)) return false;
     *version = {info.dwMajorVersion, info.dwMinorVersion, info.dwBuildNumber, 0};
     if (info.dwMajorVersion >= 10) version->revision = RunningRevision();
     return true;
@@ -149,8 +155,8 @@ Interface* CreateSystemObject(const GUID& objectClass, const GUID& interfaceId) 
 }
 
 bool IsVistaOrLater() {
-    choice::WindowsVersion version{};
-    return RunningVersion(&version) && version.major >= 6;
+    OSVERSIONINFOW info;
+    return SystemVersion(&info) && info.dwMajorVersion >= 6;
 }
 
 // The class the system says opens files of an extension for this user (Vista
@@ -242,8 +248,8 @@ bool IsDefaultHandler(const char* extension, const char* progId, const char* exe
     const layout::PalmFileType type = TypeOf(extension, progId);
     OpenerFacts facts = {registeredEntriesOurs, classes::ReadText(extension, layout::kDefaultValue),
                          UsersChoice(extension), EffectiveDefault::NoAnswer};
-    // The system is asked only where its answer still decides, so a start that asks anyway
-    // loads no COM for it.
+    // The system is asked only where its answer still decides: a start that shows the prompt
+    // anyway loads no COM for the question.
     if (IsOpener(facts, type)) facts.effectiveDefault = AskEffectiveDefault(extension, exePath);
     return IsOpener(facts, type);
 }

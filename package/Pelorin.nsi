@@ -178,6 +178,13 @@ SectionEnd
     !insertmacro RemoveOpenWithProgId ${root} "${classes}" .pdb pdbFile
     !insertmacro RemoveOpenWithProgId ${root} "${classes}" .pqa pqaFile
     !insertmacro RemoveOpenWithProgId ${root} "${classes}" .prc prcFile
+    ; Pelorin's own classes, which name only Pelorin, and the offers naming them.
+    DeleteRegKey ${root} "${classes}\Pelorin.pdb"
+    DeleteRegKey ${root} "${classes}\Pelorin.pqa"
+    DeleteRegKey ${root} "${classes}\Pelorin.prc"
+    !insertmacro RemoveOpenWithProgId ${root} "${classes}" .pdb Pelorin.pdb
+    !insertmacro RemoveOpenWithProgId ${root} "${classes}" .pqa Pelorin.pqa
+    !insertmacro RemoveOpenWithProgId ${root} "${classes}" .prc Pelorin.prc
 !macroend
 
 Section "Uninstall"

@@ -45,9 +45,9 @@ Entry MultiSelect(std::string path, const char* model) {
     return {Root::Classes, std::move(path), layout::kMultiSelectModelValue, model, false};
 }
 
-Entry Command(std::string_view progId, std::string_view program) {
+Entry Command(std::string_view progId, std::string_view program, bool decidesOpener) {
     Entry entry = ClassDefault(Joined(progId, layout::kOpenCommandSubkey), cmdtext::OpenCommand(program));
-    entry.decidesOpener = true;
+    entry.decidesOpener = decidesOpener;
     return entry;
 }
 
@@ -59,18 +59,29 @@ std::vector<Entry> ApplicationEntries(std::string_view exePath) {
         {Root::Classes, layout::kAppShellKey, layout::kFriendlyCacheValue, layout::kFriendlyName, false},
         MultiSelect(layout::kAppOpenVerbKey, layout::kMultiSelectOurs),
         ClassDefault(layout::kAppOpenCommandKey, cmdtext::OpenCommand(exePath)),
+        {Root::Classes, layout::kOurApplicationClass, layout::kFriendlyAppNameValue, layout::kFriendlyName,
+         false},
     };
+    // Each class before anything names it.
+    for (const layout::PalmFileType& type : layout::PalmFileTypes) {
+        entries.push_back(ClassDefault(type.ownProgId, type.friendlyName));
+        entries.push_back(Icon(type.ownProgId, exePath));
+        entries.push_back(
+            MultiSelect(Joined(type.ownProgId, layout::kOpenVerbSubkey), layout::kMultiSelectOurs));
+        entries.push_back(Command(type.ownProgId, exePath, false));
+    }
     // The data of an OpenWithProgids value is not read; an empty REG_SZ is one of its two
     // documented forms, and keeps every text the program writes of one type.
     for (const layout::PalmFileType& type : layout::PalmFileTypes)
-        entries.push_back(
-            {Root::Classes, Joined(type.extension, layout::kOpenWithProgIdsSubkey), type.progId, "", false});
+        entries.push_back({Root::Classes, Joined(type.extension, layout::kOpenWithProgIdsSubkey),
+                           type.ownProgId, "", false});
     entries.push_back(
         UserValue(layout::kCapabilitiesKey, layout::kApplicationNameValue, layout::kFriendlyName));
     entries.push_back(UserValue(layout::kCapabilitiesKey, layout::kApplicationDescriptionValue,
                                 layout::kApplicationDescription));
     for (const layout::PalmFileType& type : layout::PalmFileTypes)
-        entries.push_back(UserValue(layout::kCapabilitiesFileAssociationsKey, type.extension, type.progId));
+        entries.push_back(
+            UserValue(layout::kCapabilitiesFileAssociationsKey, type.extension, type.ownProgId));
     entries.push_back(
         UserValue(layout::kRegisteredApplicationsKey, layout::kRegisteredAppName, layout::kCapabilitiesKey));
     return entries;
@@ -84,7 +95,7 @@ std::vector<Entry> RegistrationEntries(std::string_view extension, std::string_v
         ChosenProgram(extension, layout::kOurExeName),
         Icon(progId, exePath),
         MultiSelect(Joined(progId, layout::kOpenVerbSubkey), layout::kMultiSelectOurs),
-        Command(progId, exePath),
+        Command(progId, exePath, true),
     };
 }
 
@@ -93,13 +104,25 @@ Entry HandBackChoiceEntry(std::string_view extension) {
 }
 
 std::vector<Entry> HandBackInstallerEntries(std::string_view progId, std::string_view installerPath) {
-    return {Command(progId, installerPath), Icon(progId, installerPath),
+    return {Command(progId, installerPath, true), Icon(progId, installerPath),
             MultiSelect(Joined(progId, layout::kOpenVerbSubkey), layout::kMultiSelectDefault)};
 }
 
-bool ChoiceLeavesUsTheOpener(std::string_view choice, std::string_view progId) {
-    return choice.empty() || SameIgnoringCase(choice, progId) ||
-           SameIgnoringCase(choice, layout::kOurApplicationClass);
+bool ChoiceLeavesUsTheOpener(std::string_view choice, const layout::PalmFileType& type) {
+    return choice.empty() || SameIgnoringCase(choice, type.progId) ||
+           SameIgnoringCase(choice, type.ownProgId) || SameIgnoringCase(choice, layout::kOurApplicationClass);
+}
+
+const layout::PalmFileType* FileTypeOf(std::string_view extension) {
+    for (const layout::PalmFileType& type : layout::PalmFileTypes)
+        if (SameIgnoringCase(extension, type.extension)) return &type;
+    return nullptr;
+}
+
+bool IsOpener(const OpenerFacts& facts, const layout::PalmFileType& type) {
+    return facts.registeredEntriesOurs && SameIgnoringCase(facts.extensionClass, type.progId) &&
+           ChoiceLeavesUsTheOpener(facts.usersChoice, type) &&
+           facts.effectiveDefault != EffectiveDefault::Another;
 }
 
 }  // namespace assoc

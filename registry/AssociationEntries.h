@@ -1,8 +1,11 @@
 // The registry entries of the shell association, as data: what every start
 // writes to offer the program, what registering a file type writes, and what
-// handing the type back writes. No platform calls, so the lists also build
-// natively for the sanitizers.
+// handing the type back writes; and the rule that tells from what is read
+// whether the program is a type's opener. No platform calls, so they also
+// build natively for the sanitizers.
 #pragma once
+
+#include "registry/RegistryLayout.h"
 
 #include <string>
 #include <string_view>
@@ -24,10 +27,13 @@ struct Entry {
 };
 
 // The entries every start but "/u" writes, in order: the shell's application
-// entry for the program, then the program offered as a candidate opener the way
-// current Windows asks programs to (each type's class under the extension's
-// OpenWithProgids, the registered application's capabilities and its name under
-// RegisteredApplications). They offer; they take nothing over.
+// entry for the program and the name "Open with" shows for it, the program's
+// own class of each type (named in the file types' table), then the program
+// offered as a candidate opener the way current Windows asks programs to (its
+// own class under the extension's OpenWithProgids, the registered
+// application's capabilities naming the same classes, and its name under
+// RegisteredApplications). They offer; they take nothing over, and the shared
+// classes, which may name the standard installer, are not among them.
 std::vector<Entry> ApplicationEntries(std::string_view exePath);
 
 // The six entries registering writes, in the order they are written: the
@@ -45,8 +51,38 @@ std::vector<Entry> HandBackInstallerEntries(std::string_view progId, std::string
 
 // Whether the user's own choice of opener for a file type (the class named by
 // UserChoice, empty when there is none) leaves the program the opener: no
-// choice, the type's own class, or the program's application class. Class
-// names are key names, which Windows compares without regard to letter case.
-bool ChoiceLeavesUsTheOpener(std::string_view choice, std::string_view progId);
+// choice, the type's shared class, the program's own class, or the program's
+// application class. Class names are key names, which Windows compares without
+// regard to letter case.
+bool ChoiceLeavesUsTheOpener(std::string_view choice, const layout::PalmFileType& type);
+
+// The row of the file types' table for an extension (in any letter case); nullptr for another.
+const layout::PalmFileType* FileTypeOf(std::string_view extension);
+
+// What the system answers when asked which class really opens a type's files
+// (Vista and later).
+enum class EffectiveDefault {
+    NoAnswer,  // before Vista, or the question failed
+    Ours,      // a class whose open command is the program's own
+    Another,   // any other class
+};
+
+// What tells whether the program opens a file type.
+struct OpenerFacts {
+    // The entries registering writes to be read back (the program chosen for the
+    // extension, the shared class's open command) are the program's.
+    bool registeredEntriesOurs;
+    // The extension's class in the merged view of the classes.
+    std::string extensionClass;
+    // The user's own choice of opener, the class UserChoice names; empty when there is none.
+    std::string usersChoice;
+    EffectiveDefault effectiveDefault;
+};
+
+// The program opens the type only when its registered entries are its own, the
+// extension names the shared class they belong to (another class there opens
+// the files whatever that class says), and neither the user's own choice nor the
+// system's answer names another program. Without an answer the registry alone decides.
+bool IsOpener(const OpenerFacts& facts, const layout::PalmFileType& type);
 
 }  // namespace assoc

@@ -6,8 +6,22 @@ namespace choice {
 
 namespace {
 
-// Windows 11 reports itself as 10.0, from this build on.
-constexpr unsigned long kFirstWindows11Build = 22000;
+// Windows 11 reports itself as 10.0. Its settings open at a registered application's own page
+// from the April 2023 update of 21H2 (22000.1817) and of 22H2 (22621.1555), and in every later
+// release; any other build opens the general page, which every Windows 10 and 11 has.
+struct FirstRevision {
+    unsigned long build;
+    unsigned long revision;
+};
+constexpr FirstRevision kAppPageFrom[] = {{22000, 1817}, {22621, 1555}};
+constexpr unsigned long kLastBuildWithoutAppPageAtFirst = 22621;
+
+bool OpensTheAppPage(const WindowsVersion& version) {
+    if (version.build > kLastBuildWithoutAppPageAtFirst) return true;
+    for (const FirstRevision& first : kAppPageFrom)
+        if (version.build == first.build) return version.revision >= first.revision;
+    return false;
+}
 
 constexpr bool IsUnreservedInUri(const char* text) {
     for (; *text != '\0'; ++text) {
@@ -26,7 +40,7 @@ static_assert(IsUnreservedInUri(layout::kRegisteredAppName), "the registered nam
 Page PageFor(const WindowsVersion& version) {
     if (version.major < 6) return Page::None;
     if (version.major < 10) return Page::AssociationDialog;
-    return version.build >= kFirstWindows11Build ? Page::AppDefaults : Page::DefaultApps;
+    return OpensTheAppPage(version) ? Page::AppDefaults : Page::DefaultApps;
 }
 
 std::string SettingsUri(Page page) {

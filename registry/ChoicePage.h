@@ -11,13 +11,14 @@ struct WindowsVersion {
     unsigned long major;
     unsigned long minor;
     unsigned long build;
+    unsigned long revision;  // the update revision of the build (UBR), 0 where unknown
 };
 
 enum class Page {
     None,               // XP and older: there is no choice of the user's own to change
     AssociationDialog,  // Vista to 8.1: the Set Associations dialog for the registered name
     DefaultApps,        // Windows 10: the Default apps settings
-    AppDefaults,        // Windows 11: those settings opened at the program's own page
+    AppDefaults,        // Windows 11 from the update that added it: those settings at the program's own page
 };
 
 Page PageFor(const WindowsVersion& version);

@@ -2,10 +2,11 @@
 // its own value.
 #include "registry/FileAssociations.h"
 
+#include "framework/AnsiText.h"
 #include "framework/LazyLibrary.h"
 #include "registry/AssociationEntries.h"
-#include "registry/ChoicePage.h"
 #include "registry/Classes.h"
+#include "registry/CommandText.h"
 #include "registry/RegistryLayout.h"
 #include "registry/RegistryValue.h"
 #include "registry/ShellStart.h"
@@ -14,29 +15,58 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace assoc {
 
-// The Set Associations dialog's interface and class (Vista and later), declared
-// here because the program's own code sees XP's headers, which lack them. COM
-// objects are let go through Release, never deleted through an interface, so
-// the interface needs no virtual destructor. Outside any unnamed namespace: the
-// compiler would know that no class of this file implements an interface of
-// its own there, and take every call through it for one that cannot happen.
+// The interfaces and classes of the Set Associations dialog and of the question
+// which program opens a type (Vista and later), declared here because the
+// program's own code sees XP's headers, which lack them; only the first methods
+// are declared, the ones called. COM objects are let go through Release, never
+// deleted through an interface, so the interfaces need no virtual destructor.
+// Outside any unnamed namespace: the compiler would know that no class of this
+// file implements an interface of its own there, and take every call through it
+// for one that cannot happen.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 struct AssociationDialog : IUnknown {
     virtual HRESULT STDMETHODCALLTYPE LaunchAdvancedAssociationUI(LPCWSTR appRegistryName) = 0;
+};
+struct AssociationRegistration : IUnknown {
+    // `type` and `level` are the enumerations ASSOCIATIONTYPE and ASSOCIATIONLEVEL.
+    virtual HRESULT STDMETHODCALLTYPE QueryCurrentDefault(LPCWSTR query, int type, int level,
+                                                          LPWSTR* association) = 0;
 };
 #pragma GCC diagnostic pop
 constexpr GUID kAssociationDialogClass = {
     0x1968106d, 0xf3b5, 0x44cf, {0x89, 0x0e, 0x11, 0x6f, 0xcb, 0x9e, 0xce, 0xf1}};
 constexpr GUID kAssociationDialogInterface = {
     0x1f76a169, 0xf994, 0x40ac, {0x8f, 0xc8, 0x09, 0x59, 0xe8, 0x87, 0x47, 0x10}};
+constexpr GUID kAssociationRegistrationClass = {
+    0x591209c7, 0x767b, 0x42b2, {0x9f, 0xba, 0x44, 0xee, 0x46, 0x15, 0xf2, 0xc7}};
+constexpr GUID kAssociationRegistrationInterface = {
+    0x4e530b0a, 0xe611, 0x4c77, {0xa3, 0xac, 0x90, 0x31, 0xd0, 0x22, 0x28, 0x1b}};
+constexpr int kAssociationByExtension = 0;  // AT_FILEEXTENSION
+constexpr int kEffectiveAssociation = 1;    // AL_EFFECTIVE: what opens the type for this user
 
 namespace {
+
+// The file type of these names, with the program's own class of that extension
+// from the file types' table (none for another extension).
+layout::PalmFileType TypeOf(const char* extension, const char* progId) {
+    const layout::PalmFileType* row = FileTypeOf(extension);
+    return {extension, progId, "", row != nullptr ? row->ownProgId : ""};
+}
+
+// The class the user's own choice of opener names (Windows 8 and later keep it); empty for none.
+std::string UsersChoice(const char* extension) {
+    std::string key = layout::kFileExtsKeyPrefix;
+    key += extension;
+    key += layout::kUserChoiceSubkey;
+    return reg::ReadText(HKEY_CURRENT_USER, key.c_str(), layout::kProgIdValue);
+}
 
 // The one place an entry's root decides how it is read and written.
 std::string ReadEntry(const Entry& entry) {
@@ -58,40 +88,142 @@ bool UpdateEntries(const std::vector<Entry>& entries) {
     return changed;
 }
 
+// An ASCII name (an extension, the registered name) as the 16-bit text the shell's calls take.
+std::u16string WideName(const char* name) {
+    std::u16string wide;
+    for (; *name != '\0'; ++name) wide += static_cast<char16_t>(static_cast<unsigned char>(*name));
+    return wide;
+}
+
+const wchar_t* AsWide(const std::u16string& text) {
+    return reinterpret_cast<const wchar_t*>(text.c_str());
+}
+
+// The revision of the running build; 0 where it cannot be read.
+DWORD RunningRevision() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, layout::kWindowsVersionKey, 0, KEY_QUERY_VALUE | KEY_WOW64_64KEY,
+                      &key) != ERROR_SUCCESS)
+        return 0;
+    const reg::UniqueKey owned(key);
+    DWORD revision = 0;
+    DWORD size = sizeof(revision);
+    DWORD type = REG_NONE;
+    if (RegQueryValueExA(owned.get(), layout::kRevisionValue, nullptr, &type,
+                         reinterpret_cast<BYTE*>(&revision), &size) != ERROR_SUCCESS ||
+        type != REG_DWORD)
+        return 0;
+    return revision;
+}
+
 // The version as the system reports it whatever the manifest says: RtlGetVersion,
 // in every ntdll since Windows 2000, is not shimmed the way GetVersionEx is from
 // Windows 8.1 on for programs whose manifest does not name the running version.
-bool RunningVersion(choice::WindowsVersion* version) {
+bool SystemVersion(OSVERSIONINFOW* info) {
     using GetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
     const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
     if (ntdll == nullptr) return false;
     const auto get =
         reinterpret_cast<GetVersion>(reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlGetVersion")));
     if (get == nullptr) return false;
-    OSVERSIONINFOW info{};
-    info.dwOSVersionInfoSize = sizeof(info);
-    if (get(&info) != 0) return false;
-    *version = {info.dwMajorVersion, info.dwMinorVersion, info.dwBuildNumber};
+    *info = OSVERSIONINFOW{};
+    info->dwOSVersionInfoSize = sizeof(*info);
+    return get(info) == 0;
+}
+
+// The running version with its revision, which is read only where it decides something,
+// on Windows 10 and later.
+bool RunningVersion(choice::WindowsVersion* version) {
+    OSVERSIONINFOW info;
+    if (!SystemVersion(&info)) return false;
+    *version = {info.dwMajorVersion, info.dwMinorVersion, info.dwBuildNumber, 0};
+    if (info.dwMajorVersion >= 10) version->revision = RunningRevision();
     return true;
 }
 
-// Vista to 8.1: the Set Associations dialog for the registered name. (From
-// Windows 10 on the same call only shows a note pointing at the settings.)
-void LaunchAssociationDialog() {
-    const shell::ComApartment apartment;
-    if (!apartment.ready()) return;
+// A new object of a system class, through the interface asked for; nullptr where
+// there is none. COM must be ready on this thread.
+template <class Interface>
+Interface* CreateSystemObject(const GUID& objectClass, const GUID& interfaceId) {
     using CreateInstance = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
     const auto create = LazyFunction<CreateInstance>("ole32.dll", "CoCreateInstance");
-    if (create == nullptr) return;
-    AssociationDialog* dialog = nullptr;
-    if (FAILED(create(kAssociationDialogClass, nullptr, CLSCTX_INPROC_SERVER, kAssociationDialogInterface,
-                      reinterpret_cast<void**>(&dialog))))
-        return;
-    wchar_t name[sizeof(layout::kRegisteredAppName)];
-    for (std::size_t i = 0; i < sizeof(name) / sizeof(name[0]); ++i)
-        name[i] = static_cast<wchar_t>(layout::kRegisteredAppName[i]);
-    dialog->LaunchAdvancedAssociationUI(name);
+    Interface* object = nullptr;
+    if (create == nullptr || FAILED(create(objectClass, nullptr, CLSCTX_INPROC_SERVER, interfaceId,
+                                           reinterpret_cast<void**>(&object))))
+        return nullptr;
+    return object;
+}
+
+bool IsVistaOrLater() {
+    OSVERSIONINFOW info;
+    return SystemVersion(&info) && info.dwMajorVersion >= 6;
+}
+
+// The class the system says opens files of an extension for this user (Vista
+// and later); nothing where it gives no answer. A name the ANSI code page
+// cannot hold comes back empty: no class of the program's is named so.
+std::optional<std::string> EffectiveDefaultClass(const char* extension) {
+    if (!IsVistaOrLater()) return std::nullopt;
+    const shell::ComApartment apartment;
+    if (!apartment.ready()) return std::nullopt;
+    using FreeMemory = void(WINAPI*)(LPVOID);
+    const auto free = LazyFunction<FreeMemory>("ole32.dll", "CoTaskMemFree");
+    if (free == nullptr) return std::nullopt;
+    AssociationRegistration* registration = CreateSystemObject<AssociationRegistration>(
+        kAssociationRegistrationClass, kAssociationRegistrationInterface);
+    if (registration == nullptr) return std::nullopt;
+    const std::u16string query = WideName(extension);
+    LPWSTR answer = nullptr;
+    const HRESULT asked = registration->QueryCurrentDefault(AsWide(query), kAssociationByExtension,
+                                                            kEffectiveAssociation, &answer);
+    registration->Release();
+    std::optional<std::string> found;
+    if (SUCCEEDED(asked) && answer != nullptr) {
+        std::string name;
+        found = ansitext::ToAnsi(ansitext::FromWide(answer), name) ? name : std::string();
+    }
+    if (answer != nullptr) free(answer);
+    return found;
+}
+
+// The system's answer for a type, told against the program's own open command.
+EffectiveDefault AskEffectiveDefault(const char* extension, const char* exePath) {
+    const std::optional<std::string> answer = EffectiveDefaultClass(extension);
+    if (!answer) return EffectiveDefault::NoAnswer;
+    if (answer->empty()) return EffectiveDefault::Another;
+    const std::string command = classes::ReadText((*answer + layout::kOpenCommandSubkey).c_str(), "");
+    return command == cmdtext::OpenCommand(exePath) ? EffectiveDefault::Ours : EffectiveDefault::Another;
+}
+
+// Vista to 8.1: the Set Associations dialog for the registered name; false when
+// it cannot be created or its launch fails. (From Windows 10 on the same call
+// only shows a note pointing at the settings.)
+bool LaunchAssociationDialog() {
+    AssociationDialog* dialog =
+        CreateSystemObject<AssociationDialog>(kAssociationDialogClass, kAssociationDialogInterface);
+    if (dialog == nullptr) return false;
+    const std::u16string name = WideName(layout::kRegisteredAppName);
+    const HRESULT launched = dialog->LaunchAdvancedAssociationUI(AsWide(name));
     dialog->Release();
+    return SUCCEEDED(launched);
+}
+
+// The system's chooser, bound on first use.
+HRESULT WINAPI SystemOpenWithDialog(HWND owner, const OpenWithRequest* request) {
+    const auto dialog = LazyFunction<OpenWithDialog>("shell32.dll", "SHOpenWithDialog");
+    return dialog != nullptr ? dialog(owner, request) : E_NOTIMPL;
+}
+
+// The chooser for each type whose choice names another program, offering to make the
+// choice the type's default, without opening any file.
+void OpenWithForEachChosenType(OpenWithDialog openWith) {
+    for (const layout::PalmFileType& type : layout::PalmFileTypes) {
+        if (!UsersChoiceNamesAnother(type.extension, type.progId)) continue;
+        const std::u16string file = WideName(type.extension);
+        const OpenWithRequest request = {AsWide(file), nullptr,
+                                         kOpenWithAllowRegistration | kOpenWithRegisterExtension};
+        openWith(nullptr, &request);
+    }
 }
 
 }  // namespace
@@ -106,14 +238,20 @@ bool RegisterHandler(const char* extension, const char* progId, const char* frie
 }
 
 bool IsDefaultHandler(const char* extension, const char* progId, const char* exePath) {
-    // The friendly name decides nothing, so any will do.
+    // The friendly name decides nothing, so any will do; a value that cannot be read is not ours.
+    bool registeredEntriesOurs = true;
     for (const Entry& entry : RegistrationEntries(extension, progId, "", exePath)) {
         if (!entry.decidesOpener) continue;
-        // A value that cannot be read is not ours.
         const std::string stored = ReadEntry(entry);
-        if (stored.empty() || stored != entry.text) return false;
+        registeredEntriesOurs = registeredEntriesOurs && !stored.empty() && stored == entry.text;
     }
-    return !UsersChoiceNamesAnother(extension, progId);
+    const layout::PalmFileType type = TypeOf(extension, progId);
+    OpenerFacts facts = {registeredEntriesOurs, classes::ReadText(extension, layout::kDefaultValue),
+                         UsersChoice(extension), EffectiveDefault::NoAnswer};
+    // The system is asked only where its answer still decides: a start that shows the prompt
+    // anyway loads no COM for the question.
+    if (IsOpener(facts, type)) facts.effectiveDefault = AskEffectiveDefault(extension, exePath);
+    return IsOpener(facts, type);
 }
 
 bool RestoreStandardInstaller(const char* extension, const char* progId) {
@@ -124,18 +262,20 @@ bool RestoreStandardInstaller(const char* extension, const char* progId) {
 }
 
 bool UsersChoiceNamesAnother(const char* extension, const char* progId) {
-    std::string key = layout::kFileExtsKeyPrefix;
-    key += extension;
-    key += layout::kUserChoiceSubkey;
-    return !ChoiceLeavesUsTheOpener(reg::ReadText(HKEY_CURRENT_USER, key.c_str(), layout::kProgIdValue),
-                                    progId);
+    return !ChoiceLeavesUsTheOpener(UsersChoice(extension), TypeOf(extension, progId));
 }
 
 void OpenUsersChoicePage() {
     choice::WindowsVersion version{};
-    if (!RunningVersion(&version)) return;
+    if (RunningVersion(&version)) OpenUsersChoicePage(version, SystemOpenWithDialog);
+}
+
+void OpenUsersChoicePage(const choice::WindowsVersion& version, OpenWithDialog openWith) {
     const choice::Page page = choice::PageFor(version);
-    if (page == choice::Page::AssociationDialog) LaunchAssociationDialog();
+    if (page == choice::Page::AssociationDialog) {
+        const shell::ComApartment apartment;
+        if (!apartment.ready() || !LaunchAssociationDialog()) OpenWithForEachChosenType(openWith);
+    }
     if (page == choice::Page::DefaultApps || page == choice::Page::AppDefaults)
         shell::Open(choice::SettingsUri(page).c_str());
 }

@@ -8,7 +8,7 @@
 //      ApplicationName    REG_SZ    "Pelorin"
 //      ApplicationDescription   REG_SZ  a sentence saying what it does
 //    Software\Pelorin\Capabilities\FileAssociations
-//      <ext>              REG_SZ    <ProgID>, for each file type
+//      <ext>              REG_SZ    <own ProgID>, for each file type
 //    Software\RegisteredApplications
 //      Pelorin            REG_SZ    "Software\Pelorin\Capabilities"
 //    Software\BackupBuddy
@@ -20,13 +20,24 @@
 //    Software\U.S. Robotics\Pilot Desktop\Core          (read only)
 //      Path               REG_SZ    the desktop software's folder, holding InstApp.exe
 //
+//  HKEY_LOCAL_MACHINE
+//    SOFTWARE\Microsoft\Windows NT\CurrentVersion       (read only, its 64-bit view)
+//      UBR                REG_DWORD the revision of the running build (Windows 10 on)
+//
 //  The classes: written through HKEY_CLASSES_ROOT, and where that is refused into
 //  HKEY_CURRENT_USER\Software\Classes, the user's layer; read from the user's
 //  layer first (registry/Classes.h)
+//    Applications\Pelorin.exe                          FriendlyAppName "Pelorin" (the name "Open with" shows)
 //    Applications\Pelorin.exe\shell                    default "open", FriendlyCache "Pelorin"
 //    Applications\Pelorin.exe\shell\open               MultiSelectModel "Player"
 //    Applications\Pelorin.exe\shell\open\command       default "<exe>" "%1"
-//    <ext>\OpenWithProgids                             <ProgID> = "" (offered in "Open with"; every start)
+//   the program's own class of each type, <own ProgID> (Pelorin.pdb, ...), every start but "/u":
+//    <own ProgID>                                      default <friendly name>
+//    <own ProgID>\DefaultIcon                          default <exe>,0
+//    <own ProgID>\Shell\open                           MultiSelectModel "Player"
+//    <own ProgID>\Shell\open\command                   default "<exe>" "%1"
+//    <ext>\OpenWithProgids                             <own ProgID> = "" (offered in "Open with")
+//   the shared class of each type, <ProgID> (pdbFile, ...), after Yes, and handed back by "/u":
 //    <ext>                                             default <ProgID>
 //    <ProgID>                                          default <friendly name>
 //    <ProgID>\DefaultIcon                              default <exe>,0
@@ -59,6 +70,8 @@ inline constexpr char kAppOpenCommandKey[] = "Applications\\Pelorin.exe\\shell\\
 inline constexpr char kFriendlyCacheValue[] = "FriendlyCache";
 inline constexpr char kOpenVerb[] = "open";
 inline constexpr char kFriendlyName[] = "Pelorin";
+// What "Open with" names the program by from Vista on (without it, the version block's description).
+inline constexpr char kFriendlyAppNameValue[] = "FriendlyAppName";
 
 // The user's own layer of the classes, in front of a class key's path.
 inline constexpr char kUserClassesPrefix[] = "Software\\Classes\\";
@@ -80,6 +93,12 @@ inline constexpr char kRegisteredAppName[] = "Pelorin";
 // query that names the registered application to open its own page.
 inline constexpr char kDefaultAppsUri[] = "ms-settings:defaultapps";
 inline constexpr char kRegisteredAppQuery[] = "?registeredAppUser=";
+
+// The revision of the running build, beside its number: Windows 11 opens the program's own
+// page of the default-apps settings only from some revision on. Read in the 64-bit view, as
+// the 32-bit one of 64-bit Windows need not carry it.
+inline constexpr char kWindowsVersionKey[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
+inline constexpr char kRevisionValue[] = "UBR";
 
 // The file types' entries.
 inline constexpr char kFileExtsKeyPrefix[] =
@@ -113,16 +132,21 @@ inline constexpr char kStandardInstallerCommandKey[] = "Applications\\Instapp.ex
 // The default (unnamed) value of a key.
 inline constexpr char kDefaultValue[] = "";
 
-// The handheld file types, always processed in this order.
+// The handheld file types, always processed in this order. Each has two classes: the shared
+// one (`progId`), which Yes makes the program's and "/u" hands back to the standard installer,
+// and the program's own (`ownProgId`, in the Vendor.Type form), which names only the program and
+// is what the candidate entries offer, so that choosing the program under "Open with" or in the
+// default-apps settings starts the program whoever the shared class names at the time.
 struct PalmFileType {
     const char* extension;
     const char* progId;
     const char* friendlyName;
+    const char* ownProgId;
 };
 inline constexpr PalmFileType PalmFileTypes[] = {
-    {".pdb", "pdbFile", "Palm Database"},
-    {".pqa", "pqaFile", "Palm Query Application"},
-    {".prc", "prcFile", "Palm Application"},
+    {".pdb", "pdbFile", "Palm Database", "Pelorin.pdb"},
+    {".pqa", "pqaFile", "Palm Query Application", "Pelorin.pqa"},
+    {".prc", "prcFile", "Palm Application", "Pelorin.prc"},
 };
 
 }  // namespace layout

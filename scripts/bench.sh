@@ -87,8 +87,9 @@ conduits="$(store_count Conduits)"
 installer_opens=5
 file_types=3  # .pdb, .pqa and .prc
 # What every start but "/u" writes (registry/AssociationEntries.cpp), found written already: class values
-# (the shell's application entry and the three OpenWithProgids) and values of the user's own.
-app_class_values=6
+# (the shell's application entry's five, the four of each of the program's own three classes, and the three
+# OpenWithProgids) and values of the user's own.
+app_class_values=20
 app_user_values=6
 
 modes=(i none file u handback)

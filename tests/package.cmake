@@ -1,7 +1,8 @@
 # Package tests: the release files of this build, checked as they are and run
 # under Wine, each case in a prefix of its own copied from one template.
 set(package_work ${CMAKE_BINARY_DIR}/package-tests)
-add_test(NAME package_prefix COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/package/make-prefix.sh ${package_work}/template)
+add_test(NAME package_prefix COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/package/make-prefix.sh ${package_work}/template
+    $<TARGET_FILE:AssociationUiRecorder>)
 set_tests_properties(package_prefix PROPERTIES FIXTURES_SETUP package_prefix)
 foreach(name archive setup refusal upgrade uninstall)
     add_test(NAME package_${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/package/${name}-test.sh)

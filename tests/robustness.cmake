@@ -5,6 +5,6 @@ target_link_libraries(pelorin_robustness_support PUBLIC pelorin_test_support PRI
 
 add_executable(pelorin_robustness_tests e2e/FaultMatrixTest.cpp e2e/BadInputTest.cpp e2e/ContainmentTest.cpp)
 target_link_libraries(pelorin_robustness_tests PRIVATE pelorin_robustness_support gtest_main pelorin_warnings)
-add_dependencies(pelorin_robustness_tests Pelorin standins)
+add_dependencies(pelorin_robustness_tests Pelorin standins AssociationUiRecorder)
 add_test(NAME robustness COMMAND ${WINE_RUN} $<TARGET_FILE:pelorin_robustness_tests>)
-set_tests_properties(robustness PROPERTIES RUN_SERIAL TRUE)
+set_tests_properties(robustness PROPERTIES RUN_SERIAL TRUE FIXTURES_REQUIRED stand_in_classes)

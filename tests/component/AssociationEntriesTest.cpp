@@ -1,5 +1,6 @@
 // The association entries of a file type, spelled out as the shell reads them.
 #include "registry/AssociationEntries.h"
+#include "registry/RegistryLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,8 @@ struct ListCase {
 };
 
 const std::string kCapabilities = "Software\\Pelorin\\Capabilities";
+constexpr char kCommand[] = "\"C:\\Program Files\\Pelorin\\P.exe\" \"%1\"";
+constexpr char kIcon[] = "C:\\Program Files\\Pelorin\\P.exe,0";
 
 TEST(AssociationEntries, ListWhatIsWrittenInTheOrderItIsWritten) {
     const ListCase cases[] = {
@@ -44,17 +47,29 @@ TEST(AssociationEntries, ListWhatIsWrittenInTheOrderItIsWritten) {
              {Root::Classes, "Applications\\Pelorin.exe\\shell", "", "open", false},
              {Root::Classes, "Applications\\Pelorin.exe\\shell", "FriendlyCache", "Pelorin", false},
              {Root::Classes, "Applications\\Pelorin.exe\\shell\\open", "MultiSelectModel", "Player", false},
-             {Root::Classes, "Applications\\Pelorin.exe\\shell\\open\\command", "",
-              "\"C:\\Program Files\\Pelorin\\P.exe\" \"%1\"", false},
-             {Root::Classes, ".pdb\\OpenWithProgids", "pdbFile", "", false},
-             {Root::Classes, ".pqa\\OpenWithProgids", "pqaFile", "", false},
-             {Root::Classes, ".prc\\OpenWithProgids", "prcFile", "", false},
+             {Root::Classes, "Applications\\Pelorin.exe\\shell\\open\\command", "", kCommand, false},
+             {Root::Classes, "Applications\\Pelorin.exe", "FriendlyAppName", "Pelorin", false},
+             {Root::Classes, "Pelorin.pdb", "", "Palm Database", false},
+             {Root::Classes, "Pelorin.pdb\\DefaultIcon", "", kIcon, false},
+             {Root::Classes, "Pelorin.pdb\\Shell\\open", "MultiSelectModel", "Player", false},
+             {Root::Classes, "Pelorin.pdb\\Shell\\open\\command", "", kCommand, false},
+             {Root::Classes, "Pelorin.pqa", "", "Palm Query Application", false},
+             {Root::Classes, "Pelorin.pqa\\DefaultIcon", "", kIcon, false},
+             {Root::Classes, "Pelorin.pqa\\Shell\\open", "MultiSelectModel", "Player", false},
+             {Root::Classes, "Pelorin.pqa\\Shell\\open\\command", "", kCommand, false},
+             {Root::Classes, "Pelorin.prc", "", "Palm Application", false},
+             {Root::Classes, "Pelorin.prc\\DefaultIcon", "", kIcon, false},
+             {Root::Classes, "Pelorin.prc\\Shell\\open", "MultiSelectModel", "Player", false},
+             {Root::Classes, "Pelorin.prc\\Shell\\open\\command", "", kCommand, false},
+             {Root::Classes, ".pdb\\OpenWithProgids", "Pelorin.pdb", "", false},
+             {Root::Classes, ".pqa\\OpenWithProgids", "Pelorin.pqa", "", false},
+             {Root::Classes, ".prc\\OpenWithProgids", "Pelorin.prc", "", false},
              {Root::CurrentUser, kCapabilities, "ApplicationName", "Pelorin", false},
              {Root::CurrentUser, kCapabilities, "ApplicationDescription",
               "Installs handheld files through the HotSync software.", false},
-             {Root::CurrentUser, kCapabilities + "\\FileAssociations", ".pdb", "pdbFile", false},
-             {Root::CurrentUser, kCapabilities + "\\FileAssociations", ".pqa", "pqaFile", false},
-             {Root::CurrentUser, kCapabilities + "\\FileAssociations", ".prc", "prcFile", false},
+             {Root::CurrentUser, kCapabilities + "\\FileAssociations", ".pdb", "Pelorin.pdb", false},
+             {Root::CurrentUser, kCapabilities + "\\FileAssociations", ".pqa", "Pelorin.pqa", false},
+             {Root::CurrentUser, kCapabilities + "\\FileAssociations", ".prc", "Pelorin.prc", false},
              {Root::CurrentUser, "Software\\RegisteredApplications", "Pelorin", kCapabilities, false},
          }},
         {"registering",
@@ -87,6 +102,8 @@ TEST(AssociationEntries, ListWhatIsWrittenInTheOrderItIsWritten) {
     }
 }
 
+const layout::PalmFileType& kPrc = layout::PalmFileTypes[2];
+
 TEST(AssociationEntries, AChoiceOfTheUsersOwnLeavesUsTheOpenerOnlyWhenItNamesUs) {
     const struct {
         const char* choice;
@@ -95,16 +112,61 @@ TEST(AssociationEntries, AChoiceOfTheUsersOwnLeavesUsTheOpenerOnlyWhenItNamesUs)
         {"", true},
         {"prcFile", true},
         {"PRCFILE", true},
+        {"Pelorin.prc", true},
+        {"pelorin.PRC", true},
         {"Applications\\Pelorin.exe", true},
         {"applications\\PELORIN.EXE", true},
         {"pdbFile", false},
+        {"Pelorin.pdb", false},
         {"prcFile2", false},
+        {"Pelorin.prc2", false},
         {"Applications\\Pelorin.exe2", false},
         {"Applications\\InstApp.exe", false},
         {"Pelorin.exe", false},
     };
+    ASSERT_STREQ(kPrc.extension, ".prc");
     for (const auto& c : cases)
-        EXPECT_EQ(assoc::ChoiceLeavesUsTheOpener(c.choice, "prcFile"), c.leavesUs) << c.choice;
+        EXPECT_EQ(assoc::ChoiceLeavesUsTheOpener(c.choice, kPrc), c.leavesUs) << c.choice;
+}
+
+TEST(AssociationEntries, TheFileTypeOfAnExtensionIsItsRowInAnyLetterCase) {
+    EXPECT_EQ(assoc::FileTypeOf(".prc"), &layout::PalmFileTypes[2]);
+    EXPECT_EQ(assoc::FileTypeOf(".PDB"), &layout::PalmFileTypes[0]);
+    EXPECT_EQ(assoc::FileTypeOf(".pq"), nullptr);
+    EXPECT_EQ(assoc::FileTypeOf("prc"), nullptr);
+}
+
+TEST(AssociationEntries, TheProgramIsTheOpenerOnlyWhereNothingNamesAnother) {
+    using assoc::EffectiveDefault;
+    const struct {
+        const char* what;
+        assoc::OpenerFacts facts;
+        bool opener;
+    } cases[] = {
+        {"ours, the system giving no answer", {true, "prcFile", "", EffectiveDefault::NoAnswer}, true},
+        {"ours, the system answering ours", {true, "prcFile", "", EffectiveDefault::Ours}, true},
+        {"ours, but the system answering another", {true, "prcFile", "", EffectiveDefault::Another}, false},
+        {"the extension's class in other letter case",
+         {true, "PrcFile", "", EffectiveDefault::NoAnswer},
+         true},
+        {"the extension naming another class", {true, "Other.prc", "", EffectiveDefault::NoAnswer}, false},
+        {"the extension naming another class, the system answering ours",
+         {true, "Other.prc", "", EffectiveDefault::Ours},
+         false},
+        {"the extension naming our own class", {true, "Pelorin.prc", "", EffectiveDefault::NoAnswer}, false},
+        {"the extension naming no class", {true, "", "", EffectiveDefault::NoAnswer}, false},
+        {"the registered entries not ours", {false, "prcFile", "", EffectiveDefault::Ours}, false},
+        {"the user's choice naming another",
+         {true, "prcFile", "Other.prc", EffectiveDefault::NoAnswer},
+         false},
+        {"the user's choice naming another, the system answering ours",
+         {true, "prcFile", "Other.prc", EffectiveDefault::Ours},
+         false},
+        {"the user's choice naming our own class",
+         {true, "prcFile", "Pelorin.prc", EffectiveDefault::Ours},
+         true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(assoc::IsOpener(c.facts, kPrc), c.opener) << c.what;
 }
 
 }  // namespace

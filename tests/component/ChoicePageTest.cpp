@@ -7,6 +7,9 @@ namespace {
 
 using choice::Page;
 
+constexpr char kGeneral[] = "ms-settings:defaultapps";
+constexpr char kOwnPage[] = "ms-settings:defaultapps?registeredAppUser=Pelorin";
+
 TEST(ChoicePage, FollowsTheWindowsVersion) {
     const struct {
         const char* what;
@@ -14,15 +17,22 @@ TEST(ChoicePage, FollowsTheWindowsVersion) {
         Page page;
         const char* uri;
     } cases[] = {
-        {"XP", {5, 1, 2600}, Page::None, ""},
-        {"Server 2003", {5, 2, 3790}, Page::None, ""},
-        {"Vista", {6, 0, 6002}, Page::AssociationDialog, ""},
-        {"7", {6, 1, 7601}, Page::AssociationDialog, ""},
-        {"8.1", {6, 3, 9600}, Page::AssociationDialog, ""},
-        {"10, first", {10, 0, 10240}, Page::DefaultApps, "ms-settings:defaultapps"},
-        {"10, last", {10, 0, 19045}, Page::DefaultApps, "ms-settings:defaultapps"},
-        {"11, first", {10, 0, 22000}, Page::AppDefaults, "ms-settings:defaultapps?registeredAppUser=Pelorin"},
-        {"11, 24H2", {10, 0, 26100}, Page::AppDefaults, "ms-settings:defaultapps?registeredAppUser=Pelorin"},
+        {"XP", {5, 1, 2600, 0}, Page::None, ""},
+        {"Server 2003", {5, 2, 3790, 0}, Page::None, ""},
+        {"Vista", {6, 0, 6002, 0}, Page::AssociationDialog, ""},
+        {"7", {6, 1, 7601, 0}, Page::AssociationDialog, ""},
+        {"8.1", {6, 3, 9600, 0}, Page::AssociationDialog, ""},
+        {"10, first", {10, 0, 10240, 0}, Page::DefaultApps, kGeneral},
+        {"10, last", {10, 0, 19045, 5000}, Page::DefaultApps, kGeneral},
+        {"11 21H2, before the update", {10, 0, 22000, 1816}, Page::DefaultApps, kGeneral},
+        {"11 21H2, from the update", {10, 0, 22000, 1817}, Page::AppDefaults, kOwnPage},
+        {"11 21H2, later", {10, 0, 22000, 2600}, Page::AppDefaults, kOwnPage},
+        {"a build between 21H2 and 22H2", {10, 0, 22449, 5000}, Page::DefaultApps, kGeneral},
+        {"11 22H2, revision unknown", {10, 0, 22621, 0}, Page::DefaultApps, kGeneral},
+        {"11 22H2, before the update", {10, 0, 22621, 1554}, Page::DefaultApps, kGeneral},
+        {"11 22H2, from the update", {10, 0, 22621, 1555}, Page::AppDefaults, kOwnPage},
+        {"11 23H2, any revision", {10, 0, 22631, 0}, Page::AppDefaults, kOwnPage},
+        {"11 24H2", {10, 0, 26100, 1}, Page::AppDefaults, kOwnPage},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

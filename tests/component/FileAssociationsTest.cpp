@@ -1,11 +1,14 @@
 // The shell association of the file types: registering, testing, handing back.
 #include "registry/FileAssociations.h"
+#include "tests/support/AssociationStandIns.h"
 #include "tests/support/ScratchRegistry.h"
+#include "tests/support/StandinStore.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -127,10 +130,15 @@ TEST_F(FileAssociations, IsDefaultOnlyForTheSamePathAndOurProgramName) {
     EXPECT_FALSE(IsDefault());
 }
 
-TEST_F(FileAssociations, ReadsOnlyTheChosenProgramAndTheCommand) {
+TEST_F(FileAssociations, TheChosenProgramTheCommandAndTheExtensionsClassDecideTheIconNot) {
     Register();
-    testreg::SetText(HKEY_CLASSES_ROOT, ".prc", "", "someOtherFile");
     testreg::SetText(HKEY_CLASSES_ROOT, "prcFile\\DefaultIcon", "", "elsewhere,3");
+    EXPECT_TRUE(IsDefault());
+    // Another class there opens the files, whatever prcFile says.
+    testreg::SetText(HKEY_CLASSES_ROOT, ".prc", "", "someOtherFile");
+    EXPECT_FALSE(IsDefault());
+    // The user's layer shows over the machine's.
+    testreg::SetText(HKEY_CURRENT_USER, kUserClasses + ".prc", "", "PRCFILE");
     EXPECT_TRUE(IsDefault());
 
     testreg::DeleteTree(HKEY_CLASSES_ROOT, "prcFile\\Shell\\open\\command");
@@ -174,6 +182,7 @@ TEST_F(FileAssociations, AChoiceOfTheUsersOwnThatNamesAnotherProgramIsNotOurs) {
         {"no choice", {}, true},
         {"the type's class", "prcFile", true},
         {"our application", "Applications\\Pelorin.exe", true},
+        {"our own class", "Pelorin.prc", true},
         {"another program's class", "Other.prc", false},
     };
     const std::string userChoice = kFileExts + "\\UserChoice";
@@ -210,6 +219,118 @@ TEST_F(FileAssociations, RestoreWithNoInstallerChangesOnlyTheChosenProgram) {
     EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kFileExts, "Application"), TextValue("InstApp.exe"));
     EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\Shell\\open\\command", ""), TextValue(kQuotedCommand));
     EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "prcFile\\DefaultIcon", ""), TextValue(std::string(kExe) + ",0"));
+}
+
+// ---- What the system answers, through the stand-ins registered in the test
+// prefix in place of Wine's classes (tests/support/AssociationUiRecorder.cpp).
+// This process runs as Wine's default Windows 10, so the system is asked.
+
+TEST_F(FileAssociations, WhereTheSystemAnswersItsClassMustOpenFilesWithOurCommand) {
+    Register();
+    assoc::WriteApplicationEntries(kExe);
+    testreg::SetText(HKEY_CLASSES_ROOT, "Other.prc\\Shell\\open\\command", "", "\"C:\\Other.exe\" \"%1\"");
+    const DWORD kFailure = static_cast<DWORD>(E_FAIL);
+    const struct {
+        const char* what;
+        std::optional<std::string> answer;  // none: the question fails with kFailure
+        bool ours;
+    } cases[] = {
+        {"the shared class, ours after registering", "prcFile", true},
+        {"our own class", "Pelorin.prc", true},
+        {"our application", "Applications\\Pelorin.exe", true},
+        {"in other letter case", "PELORIN.PRC", true},
+        {"another program's class", "Other.prc", false},
+        {"a class that is not there", "Missing.prc", false},
+        {"a failing question: the registry alone decides", std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testreg::DeleteTree(HKEY_CURRENT_USER, standins::kEffectiveDefaultsKey);
+        if (c.answer)
+            testreg::SetText(HKEY_CURRENT_USER, standins::kEffectiveDefaultsKey, ".prc", *c.answer);
+        else
+            testreg::SetNumber(HKEY_CURRENT_USER, standins::kEffectiveDefaultsKey, ".prc", kFailure);
+        EXPECT_EQ(IsDefault(), c.ours);
+    }
+    // The answer for another extension, or none at all, decides nothing here.
+    testreg::DeleteTree(HKEY_CURRENT_USER, standins::kEffectiveDefaultsKey);
+    testreg::SetText(HKEY_CURRENT_USER, standins::kEffectiveDefaultsKey, ".pdb", "Other.prc");
+    EXPECT_TRUE(IsDefault());
+}
+
+// What the system's chooser was asked for, one line a call.
+std::vector<std::string> g_openWithCalls;
+
+HRESULT WINAPI RecordOpenWith(HWND owner, const assoc::OpenWithRequest* request) {
+    std::string file;
+    for (const wchar_t* c = request->file; *c != L'\0'; ++c) file += static_cast<char>(*c);
+    g_openWithCalls.push_back("file=[" + file + "] class=" + (request->fileClass ? "given" : "none") +
+                              " flags=" + std::to_string(request->flags) + (owner ? " owned" : ""));
+    return E_NOTIMPL;  // as Wine's own answers
+}
+
+class UsersChoicePage : public FileAssociations {
+protected:
+    UsersChoicePage() : log(teststore::MakeScratchFolder("Chooser") + "\\dialog.log") {
+        g_openWithCalls.clear();
+        testreg::SetText(HKEY_CURRENT_USER, standins::kAssociationDialogKey, "Log", log);
+    }
+    static void ChooseAnother(const char* extension) {
+        const std::string userChoice = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\" +
+                                       std::string(extension) + "\\UserChoice";
+        testreg::SetText(HKEY_CURRENT_USER, userChoice, "Progid", "Other.prc");
+    }
+    std::vector<std::string> DialogLaunches() const { return teststore::ReadLines(log); }
+
+    std::string log;
+};
+
+TEST_F(UsersChoicePage, OnVistaTo81TheChooserComesOnlyWhereTheSetAssociationsDialogFails) {
+    const std::vector<std::string> prcOnly = {"file=[.prc] class=none flags=3"};
+    const struct {
+        const char* what;
+        const char* refusal;  // the dialog stand-in's value that fails, or nullptr
+        DWORD failure;
+        std::vector<std::string> chooser;
+    } cases[] = {
+        {"the dialog launches", nullptr, 0, {}},
+        {"its launch fails", "Launch", static_cast<DWORD>(E_FAIL), prcOnly},
+        {"it cannot be created", "Create", static_cast<DWORD>(REGDB_E_CLASSNOTREG), prcOnly},
+    };
+    ChooseAnother(".prc");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_openWithCalls.clear();
+        DeleteFileA(log.c_str());
+        testreg::DeleteTree(HKEY_CURRENT_USER, standins::kAssociationDialogKey);
+        testreg::SetText(HKEY_CURRENT_USER, standins::kAssociationDialogKey, "Log", log);
+        if (c.refusal)
+            testreg::SetNumber(HKEY_CURRENT_USER, standins::kAssociationDialogKey, c.refusal, c.failure);
+        assoc::OpenUsersChoicePage({6, 1, 7601, 0}, RecordOpenWith);
+        const bool created = c.refusal == nullptr || std::string(c.refusal) != "Create";
+        EXPECT_EQ(DialogLaunches(),
+                  created ? std::vector<std::string>{"name=[Pelorin]"} : std::vector<std::string>{});
+        EXPECT_EQ(g_openWithCalls, c.chooser);
+    }
+}
+
+TEST_F(UsersChoicePage, TheChooserComesForEachTypeWhoseChoiceNamesAnotherInTheTablesOrder) {
+    testreg::SetNumber(HKEY_CURRENT_USER, standins::kAssociationDialogKey, "Launch",
+                       static_cast<DWORD>(E_FAIL));
+    ChooseAnother(".prc");
+    ChooseAnother(".pdb");
+    assoc::OpenUsersChoicePage({6, 0, 6002, 0}, RecordOpenWith);
+    EXPECT_EQ(g_openWithCalls,
+              (std::vector<std::string>{"file=[.pdb] class=none flags=3", "file=[.prc] class=none flags=3"}));
+}
+
+TEST_F(UsersChoicePage, OnXpNothingComes) {
+    testreg::SetNumber(HKEY_CURRENT_USER, standins::kAssociationDialogKey, "Launch",
+                       static_cast<DWORD>(E_FAIL));
+    ChooseAnother(".prc");
+    assoc::OpenUsersChoicePage({5, 1, 2600, 0}, RecordOpenWith);
+    EXPECT_EQ(DialogLaunches(), std::vector<std::string>{});
+    EXPECT_EQ(g_openWithCalls, std::vector<std::string>{});
 }
 
 }  // namespace

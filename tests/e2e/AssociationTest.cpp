@@ -1,9 +1,11 @@
 // Becoming the default opener: the prompt at start, registering the three
 // types, opening files through the real shell, and handing the types back.
 #include "tests/e2e/E2eSupport.h"
+#include "tests/support/AssociationStandIns.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ProductFacts.h"
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -33,6 +35,10 @@ const FileType kTypes[] = {
 
 std::string FileExtsKey(const char* extension) {
     return std::string("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\") + extension;
+}
+
+std::string Quoted(const std::string& path) {
+    return "\"" + path + "\"";
 }
 
 class Association : public e2e::EndToEnd {
@@ -85,11 +91,13 @@ protected:
         }
     }
 
-    // Opens a file as a double-click does, installs it for Grace and waits for the end;
+    // Opens a file as a double-click does (or as the class given opens it), installs it for
+    // Grace and waits for the end;
     // returns the queueing calls the library received.
-    std::vector<std::string> InstallForGraceThroughTheShell(const std::wstring& file) {
+    std::vector<std::string> InstallForGraceThroughTheShell(const std::wstring& file,
+                                                            const wchar_t* fileClass = nullptr) {
         HANDLE opened = nullptr;
-        if (e2e::OpenThroughTheShell(file, &opened) == 0) {
+        if (e2e::OpenThroughTheShell(file, &opened, fileClass) == 0) {
             ADD_FAILURE() << "the shell started nothing";
             return {};
         }
@@ -230,15 +238,116 @@ TEST_F(Association, ThroughTheShellOurFilesOpenInPelorinAndAfterHandingBackInThe
     ExpectEachOpensIn(installer, files);
 }
 
+// ---- The candidate entries: the program offered under "Open with" and in the
+// default-apps settings by classes of its own, which name only the program,
+// whoever the shared classes name.
+
+std::string OwnClass(const FileType& type) {
+    return std::string("Pelorin") + type.extension;
+}
+
+struct ProfileCase {
+    const char* name;
+    // As an earlier version left the profile: the shared classes offered under
+    // OpenWithProgids, which may be the sync software's own offer too.
+    bool carriesSharedClassOffers;
+};
+
+void PrintTo(const ProfileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CandidateEntries : public Association, public testing::WithParamInterface<ProfileCase> {
+protected:
+    CandidateEntries() : installer("Candidate Installer") {
+        testreg::SetText(HKEY_CURRENT_USER, "Software\\U.S. Robotics\\Pilot Desktop\\Core", "Path",
+                         installer.folder);
+        if (!GetParam().carriesSharedClassOffers) return;
+        for (const FileType& type : kTypes) {
+            testreg::SetText(HKEY_CLASSES_ROOT, type.extension + std::string("\\OpenWithProgids"),
+                             type.progId, "");
+            testreg::SetText(HKEY_CURRENT_USER, kFileAssociations, type.extension, type.progId);
+        }
+    }
+
+    // Every class the candidate entries name opens files in Pelorin; no start named a shared
+    // class there, and the shared ones a profile carried are still offered.
+    void ExpectEveryOfferOpensInPelorin(const char* when) {
+        SCOPED_TRACE(when);
+        const std::string exe = driver::PelorinExe();
+        const auto opensInPelorin = [&](const std::string& progId) {
+            EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, progId + "\\Shell\\open\\command", ""),
+                      TextValue(Quoted(exe) + " \"%1\""))
+                << progId;
+        };
+        for (const FileType& type : kTypes) {
+            const std::string own = OwnClass(type);
+            const std::string openWith = type.extension + std::string("\\OpenWithProgids");
+            std::vector<std::string> offered = testreg::ValueNames(HKEY_CLASSES_ROOT, openWith);
+            std::sort(offered.begin(), offered.end());
+            std::vector<std::string> expected = {own};
+            if (GetParam().carriesSharedClassOffers) expected.insert(expected.begin(), type.progId);
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(offered, expected) << openWith;
+            EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, openWith, own.c_str()), TextValue(""));
+            opensInPelorin(own);
+            EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kFileAssociations, type.extension), TextValue(own));
+            // The class as the shell shows it: the type's name, Pelorin's icon, a selection taken whole.
+            EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, own, ""), TextValue(type.friendlyName));
+            EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, own + "\\DefaultIcon", ""), TextValue(exe + ",0"));
+            EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, own + "\\Shell\\open", "MultiSelectModel"),
+                      TextValue("Player"));
+        }
+        EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, "Applications\\Pelorin.exe", "FriendlyAppName"),
+                  TextValue("Pelorin"));
+    }
+
+    static constexpr char kFileAssociations[] = "Software\\Pelorin\\Capabilities\\FileAssociations";
+    e2e::InstallerCopy installer;
+};
+
+TEST_P(CandidateEntries, NameOnlyClassesThatOpenFilesInPelorinAfterAStartAndAfterHandingBack) {
+    ASSERT_TRUE(RegisterOnlyAnswering(kYes, false));
+    ExpectEveryOfferOpensInPelorin("after a start");
+
+    EXPECT_EQ(RunPelorin("/u"), 0);
+    for (const FileType& type : kTypes)
+        EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, type.progId + std::string("\\Shell\\open\\command"), ""),
+                  TextValue(Quoted(installer.exe) + " \"%1\""))
+            << "the shared class is the installer's again";
+    ExpectEveryOfferOpensInPelorin("after handing back");
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, CandidateEntries,
+                         testing::Values(ProfileCase{"New", false},
+                                         ProfileCase{"CarryingSharedClassOffers", true}),
+                         CaseName<ProfileCase>);
+
+TEST_F(Association, AfterHandingBackPelorinChosenUnderOpenWithStillOpensAFileInPelorin) {
+    ASSERT_TRUE(RegisterOnlyAnswering(kYes, false));
+    e2e::InstallerCopy installer("Open With Installer");
+    testreg::SetText(HKEY_CURRENT_USER, "Software\\U.S. Robotics\\Pilot Desktop\\Core", "Path",
+                     installer.folder);
+    EXPECT_EQ(RunPelorin("/u"), 0);
+    // Not the opener any more: the prompt would come before the dialog.
+    testreg::SetNumber(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk", 1);
+    const std::vector<std::string> files = MakeFiles("Open With Files");
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::wstring ownClass = driver::Widen(OwnClass(kTypes[i]));
+        const std::vector<std::string> queued =
+            InstallForGraceThroughTheShell(driver::Widen(files[i]), ownClass.c_str());
+        ASSERT_EQ(queued.size(), 1u) << files[i];
+        EXPECT_EQ(queued[0], "INSTAIDE 106 user=\"Grace\" path=\"" + files[i] + "\" -> 1");
+    }
+    // A plain double-click, as the extension's class says, starts the installer.
+    ExpectEachOpensIn(installer, files);
+}
+
 // ---- Machine-wide classes that a standard user may only read, as the sync
 // software's setup, run elevated, leaves them.
 
 const std::string kUserClasses = "Software\\Classes\\";
 constexpr char kOtherInstallerCommand[] = "InstallBuddy.Document\\shell\\open\\command";
-
-std::string Quoted(const std::string& path) {
-    return "\"" + path + "\"";
-}
 
 TEST_F(Association, WhereTheMachinesClassesRefuseWritingYesLandsInTheUsersOwnAndLasts) {
     e2e::InstallerCopy installer("Machine Installer");
@@ -335,9 +444,11 @@ TEST_F(Association, ThroughTheShellTheUsersOwnClassesOpenOurFilesAndAfterHanding
 struct PageCase {
     const char* name;
     // The version Wine tells Pelorin.exe: one Wine names, or, where Wine 8 names none (Windows
-    // 11), the prefix's own version and build, which a process started meanwhile is told.
+    // 11), the prefix's own version, build and revision, which a process started meanwhile is told.
     const char* wineVersion;
     const char* build;
+    DWORD revision;
+    bool dialogFails;         // the Set Associations dialog's launch fails (Wine's chooser then does nothing)
     bool dialog;              // the Set Associations dialog, for the registered name
     const char* settingsUri;  // the settings page, or nullptr
 };
@@ -348,23 +459,25 @@ void PrintTo(const PageCase& c, std::ostream* os) {
 
 class UsersChoicePage : public Association, public testing::WithParamInterface<PageCase> {
 protected:
-    // Stand-ins for what Wine lacks, registered in this prefix for the test: the settings'
-    // URL protocol, answered by a copy of the installer stand-in that notes its command line,
-    // and the dialog's class, answered by a library that notes the name it is given.
-    UsersChoicePage() : settings("Settings Page"), dialogFolder(teststore::MakeScratchFolder("Dialog")) {
+    // A stand-in for what Wine lacks, registered in this prefix for the test: the settings' URL
+    // protocol, answered by a copy of the installer stand-in that notes its command line. The
+    // dialog's stand-in, registered in every test prefix, notes the name it is given.
+    UsersChoicePage()
+        : settings("Settings Page"), dialogLog(teststore::MakeScratchFolder("Dialog") + "\\launches.log") {
         testreg::SetText(HKEY_CLASSES_ROOT, kProtocol, "", "URL:ms-settings");
         testreg::SetText(HKEY_CLASSES_ROOT, kProtocol, "URL Protocol", "");
         testreg::SetText(HKEY_CLASSES_ROOT, kProtocol + std::string("\\shell\\open\\command"), "",
                          Quoted(settings.exe) + " \"%1\"");
-        const std::string library = dialogFolder + "\\AssociationUiRecorder.dll";
-        CopyFileA((driver::BinFolder() + "\\AssociationUiRecorder.dll").c_str(), library.c_str(), FALSE);
-        testreg::SetText(HKEY_CLASSES_ROOT, kDialogServer, "", library);
-        testreg::SetText(HKEY_CLASSES_ROOT, kDialogServer, "ThreadingModel", "Apartment");
+        testreg::SetText(HKEY_CURRENT_USER, standins::kAssociationDialogKey, "Log", dialogLog);
+        if (GetParam().dialogFails)
+            testreg::SetNumber(HKEY_CURRENT_USER, standins::kAssociationDialogKey, "Launch",
+                               static_cast<DWORD>(E_FAIL));
         if (GetParam().wineVersion != nullptr) {
             testreg::SetText(HKEY_CURRENT_USER, kWineVersion, "Version", GetParam().wineVersion);
         } else {
             testreg::SetText(HKEY_LOCAL_MACHINE, kPrefixVersion, "CurrentVersion", "10.0");
             testreg::SetText(HKEY_LOCAL_MACHINE, kPrefixVersion, "CurrentBuildNumber", GetParam().build);
+            testreg::SetNumber(HKEY_LOCAL_MACHINE, kPrefixVersion, "UBR", GetParam().revision);
         }
     }
     ~UsersChoicePage() override {
@@ -377,21 +490,19 @@ protected:
         }
         testreg::DeleteTree(HKEY_CURRENT_USER, kWineVersion);
         testreg::DeleteTree(HKEY_CLASSES_ROOT, kProtocol);
-        testreg::DeleteTree(HKEY_CLASSES_ROOT, kDialogClass);
     }
 
     static constexpr char kProtocol[] = "ms-settings";
-    static constexpr char kDialogClass[] = "CLSID\\{1968106D-F3B5-44CF-890E-116FCB9ECEF1}";
-    static constexpr char kDialogServer[] = "CLSID\\{1968106D-F3B5-44CF-890E-116FCB9ECEF1}\\InprocServer32";
     static constexpr char kWineVersion[] = "Software\\Wine\\AppDefaults\\Pelorin.exe";
     static constexpr char kPrefixVersion[] = "Software\\Microsoft\\Windows NT\\CurrentVersion";
 
     // The prefix's own version, as it was before the test.
-    const std::pair<const char*, testreg::RawValue> prefixVersion[2] = {
+    const std::pair<const char*, testreg::RawValue> prefixVersion[3] = {
         {"CurrentVersion", GetRaw(HKEY_LOCAL_MACHINE, kPrefixVersion, "CurrentVersion")},
-        {"CurrentBuildNumber", GetRaw(HKEY_LOCAL_MACHINE, kPrefixVersion, "CurrentBuildNumber")}};
+        {"CurrentBuildNumber", GetRaw(HKEY_LOCAL_MACHINE, kPrefixVersion, "CurrentBuildNumber")},
+        {"UBR", GetRaw(HKEY_LOCAL_MACHINE, kPrefixVersion, "UBR")}};
     e2e::InstallerCopy settings;
-    std::string dialogFolder;
+    std::string dialogLog;
 };
 
 TEST_P(UsersChoicePage, YesOpensTheSystemsPlaceForTheChoiceAndThePromptStillComes) {
@@ -402,8 +513,7 @@ TEST_P(UsersChoicePage, YesOpensTheSystemsPlaceForTheChoiceAndThePromptStillCome
 
     ASSERT_TRUE(RegisterOnlyAnswering(kYes, false));
     ExpectRegistered(driver::PelorinExe());
-    const std::vector<std::string> names =
-        teststore::ReadLines(dialogFolder + "\\LaunchAdvancedAssociationUI.log");
+    const std::vector<std::string> names = teststore::ReadLines(dialogLog);
     EXPECT_EQ(names, c.dialog ? std::vector<std::string>{"name=[Pelorin]"} : std::vector<std::string>{});
     // The page's start, or, when none is due, long enough for a wrong one to show.
     std::vector<std::string> pages;
@@ -416,15 +526,23 @@ TEST_P(UsersChoicePage, YesOpensTheSystemsPlaceForTheChoiceAndThePromptStillCome
     EXPECT_TRUE(RegisterOnlyAnswering(kNo, false));
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, UsersChoicePage,
-                         testing::Values(PageCase{"WindowsXP_Nothing", "winxp", nullptr, false, nullptr},
-                                         PageCase{"Windows7_TheDialog", "win7", nullptr, true, nullptr},
-                                         PageCase{"Windows81_TheDialog", "win81", nullptr, true, nullptr},
-                                         PageCase{"Windows10_DefaultApps", "win10", nullptr, false,
-                                                  "ms-settings:defaultapps"},
-                                         PageCase{"Windows11_OurOwnPage", nullptr, "22000", false,
-                                                  "ms-settings:defaultapps?registeredAppUser=Pelorin"}),
-                         CaseName<PageCase>);
+constexpr char kGeneralPage[] = "ms-settings:defaultapps";
+constexpr char kOwnPage[] = "ms-settings:defaultapps?registeredAppUser=Pelorin";
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, UsersChoicePage,
+    testing::Values(PageCase{"WindowsXP_Nothing", "winxp", nullptr, 0, false, false, nullptr},
+                    PageCase{"Windows7_TheDialog", "win7", nullptr, 0, false, true, nullptr},
+                    // Then the system's chooser, which Wine's is a stub of: nothing more shows.
+                    PageCase{"Windows7_TheDialogFailing", "win7", nullptr, 0, true, true, nullptr},
+                    PageCase{"Windows81_TheDialog", "win81", nullptr, 0, false, true, nullptr},
+                    PageCase{"Windows10_DefaultApps", "win10", nullptr, 0, false, false, kGeneralPage},
+                    PageCase{"Windows11_21H2BeforeTheUpdate_DefaultApps", nullptr, "22000", 1816, false,
+                             false, kGeneralPage},
+                    PageCase{"Windows11_21H2FromTheUpdate_OurOwnPage", nullptr, "22000", 1817, false, false,
+                             kOwnPage},
+                    PageCase{"Windows11_23H2_OurOwnPage", nullptr, "22631", 0, false, false, kOwnPage}),
+    CaseName<PageCase>);
 
 // A new file of that wide path, with its folders.
 void MakeFileAt(const std::wstring& path) {

@@ -37,19 +37,26 @@ struct Value {
 };
 using Values = std::vector<Value>;
 
-// What every start but "/u" writes: the shell's application entry, and the program offered as a candidate
-// opener.
+// What every start but "/u" writes: the shell's application entry, the program's own classes, and the
+// program offered by them as a candidate opener.
 Values ApplicationEntry() {
     const std::string capabilities = "Software\\Pelorin\\Capabilities";
     Values values = {{HKEY_CLASSES_ROOT, kShellKey, ""},
                      {HKEY_CLASSES_ROOT, kShellKey, "FriendlyCache"},
                      {HKEY_CLASSES_ROOT, std::string(kShellKey) + "\\open", "MultiSelectModel"},
                      {HKEY_CLASSES_ROOT, std::string(kShellKey) + "\\open\\command", ""},
+                     {HKEY_CLASSES_ROOT, "Applications\\Pelorin.exe", "FriendlyAppName"},
                      {HKEY_CURRENT_USER, capabilities, "ApplicationName"},
                      {HKEY_CURRENT_USER, capabilities, "ApplicationDescription"},
                      {HKEY_CURRENT_USER, "Software\\RegisteredApplications", "Pelorin"}};
     for (const auto& [extension, progId] : kTypes) {
-        values.push_back({HKEY_CLASSES_ROOT, extension + std::string("\\OpenWithProgids"), progId});
+        // The program's own class of the type, which the offers name.
+        const std::string own = std::string("Pelorin") + extension;
+        values.push_back({HKEY_CLASSES_ROOT, own, ""});
+        values.push_back({HKEY_CLASSES_ROOT, own + "\\DefaultIcon", ""});
+        values.push_back({HKEY_CLASSES_ROOT, own + "\\Shell\\open", "MultiSelectModel"});
+        values.push_back({HKEY_CLASSES_ROOT, own + "\\Shell\\open\\command", ""});
+        values.push_back({HKEY_CLASSES_ROOT, extension + std::string("\\OpenWithProgids"), own});
         values.push_back({HKEY_CURRENT_USER, capabilities + "\\FileAssociations", extension});
     }
     return values;

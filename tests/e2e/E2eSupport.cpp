@@ -1,4 +1,5 @@
 #include "tests/e2e/E2eSupport.h"
+#include "tests/support/AssociationStandIns.h"
 
 #include <shellapi.h>
 
@@ -12,6 +13,9 @@ void ClearProgramKeys() {
         "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.pdb",
         "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.pqa",
         "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.prc",
+        // What the stand-ins for the system's association classes were told to answer.
+        standins::kEffectiveDefaultsKey,
+        standins::kAssociationDialogKey,
     };
     const char* classKeys[] = {
         "Applications\\Pelorin.exe",
@@ -23,6 +27,9 @@ void ClearProgramKeys() {
         "pdbFile",
         "pqaFile",
         "prcFile",
+        "Pelorin.pdb",
+        "Pelorin.pqa",
+        "Pelorin.prc",
     };
     for (const char* key : userKeys) testreg::DeleteTree(HKEY_CURRENT_USER, key);
     for (const char* key : classKeys) {
@@ -40,10 +47,11 @@ std::vector<Dismissal> WaysToDismiss(const char* buttonName, int buttonId) {
     };
 }
 
-DWORD OpenThroughTheShell(const std::wstring& file, HANDLE* process) {
+DWORD OpenThroughTheShell(const std::wstring& file, HANDLE* process, const wchar_t* fileClass) {
     SHELLEXECUTEINFOW info{};
     info.cbSize = sizeof(info);
-    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | (fileClass ? SEE_MASK_CLASSNAME : 0);
+    info.lpClass = fileClass;
     info.lpVerb = L"open";
     info.lpFile = file.c_str();
     info.nShow = SW_SHOWNORMAL;

@@ -39,7 +39,9 @@ std::vector<Dismissal> WaysToDismiss(const char* buttonName, int buttonId);
 
 // Opens a file as a double-click does; returns the started program's process id
 // (0 when none started) and puts its handle, for the caller to close, in `process`.
-DWORD OpenThroughTheShell(const std::wstring& file, HANDLE* process);
+// With `fileClass`, as that class opens it, which is how "Open with" opens a file
+// with the program chosen there.
+DWORD OpenThroughTheShell(const std::wstring& file, HANDLE* process, const wchar_t* fileClass = nullptr);
 
 // Whether a window stands in the middle of the screen's work area (to a pixel).
 testing::AssertionResult IsCentredInWorkArea(HWND window);

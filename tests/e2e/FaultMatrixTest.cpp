@@ -25,6 +25,7 @@ constexpr char kOtherInstaller[] = "InstallBuddy.Document\\shell\\open\\command"
 constexpr char kStandardCommand[] = "Applications\\Instapp.exe\\shell\\open\\command";
 constexpr char kShell[] = "Applications\\Pelorin.exe\\shell";
 constexpr char kOpenCommand[] = "Applications\\Pelorin.exe\\shell\\open\\command";
+constexpr char kApplication[] = "Applications\\Pelorin.exe";
 constexpr char kFileExts[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\";
 
 using product::kCaption;
@@ -43,6 +44,11 @@ enum : int {
 const char* const kTypes[][3] = {{".pdb", "pdbFile", "Palm Database"},
                                  {".pqa", "pqaFile", "Palm Query Application"},
                                  {".prc", "prcFile", "Palm Application"}};
+
+// The program's own class of a type, which its offers name.
+std::string OwnClass(const char* extension) {
+    return std::string("Pelorin") + extension;
+}
 
 // What sits in the registry before every run, beside the values the program
 // writes; no run may lose any of it.
@@ -180,13 +186,18 @@ std::vector<Entry> EntriesOf(Flow flow, const std::string& exe, const std::strin
         entries = {{HKEY_CLASSES_ROOT, kShell, "", "open"},
                    {HKEY_CLASSES_ROOT, kShell, "FriendlyCache", "Pelorin"},
                    {HKEY_CLASSES_ROOT, kOpenCommand, "", open},
+                   {HKEY_CLASSES_ROOT, kApplication, "FriendlyAppName", "Pelorin"},
                    {HKEY_CURRENT_USER, capabilities, "ApplicationName", "Pelorin"},
                    {HKEY_CURRENT_USER, capabilities, "ApplicationDescription",
                     "Installs handheld files through the HotSync software."},
                    {HKEY_CURRENT_USER, "Software\\RegisteredApplications", "Pelorin", capabilities}};
         for (const auto& [extension, progId, friendlyName] : kTypes) {
-            entries.push_back({HKEY_CLASSES_ROOT, extension + std::string("\\OpenWithProgids"), progId, ""});
-            entries.push_back({HKEY_CURRENT_USER, capabilities + "\\FileAssociations", extension, progId});
+            const std::string own = OwnClass(extension);
+            entries.push_back({HKEY_CLASSES_ROOT, own, "", friendlyName});
+            entries.push_back({HKEY_CLASSES_ROOT, own + "\\DefaultIcon", "", exe + ",0"});
+            entries.push_back({HKEY_CLASSES_ROOT, own + "\\Shell\\open\\command", "", open});
+            entries.push_back({HKEY_CLASSES_ROOT, extension + std::string("\\OpenWithProgids"), own, ""});
+            entries.push_back({HKEY_CURRENT_USER, capabilities + "\\FileAssociations", extension, own});
         }
     }
     for (const auto& [extension, progId, friendlyName] : kTypes) {
@@ -225,6 +236,12 @@ std::vector<KeyCase> KeyCases() {
     };
     for (const auto& [extension, progId, friendlyName] : kTypes) {
         const std::string ext = extension + 1;
+        const std::string own = OwnClass(extension);
+        cases.push_back({"RegisterOnly_OwnClass_" + ext, Flow::RegisterOnly, HKEY_CLASSES_ROOT, own});
+        cases.push_back({"RegisterOnly_OwnOpenCommand_" + ext, Flow::RegisterOnly, HKEY_CLASSES_ROOT,
+                         own + "\\Shell\\open\\command"});
+        cases.push_back({"RegisterOnly_OpenWithProgids_" + ext, Flow::RegisterOnly, HKEY_CLASSES_ROOT,
+                         extension + std::string("\\OpenWithProgids")});
         for (const auto& [flow, label] :
              {std::pair{Flow::AnswerYes, "AnswerYes_"}, std::pair{Flow::HandBack, "HandBack_"}}) {
             const std::string prefix = label;

@@ -113,18 +113,24 @@ TEST_F(EndToEnd, RegisterOnlyWritesTheApplicationEntryAndTheCandidateEntriesAndN
     EXPECT_EQ(testreg::GetRaw(HKEY_CLASSES_ROOT, shellKey + "\\open\\command", ""),
               testreg::TextValue("\"" + driver::PelorinExe() + "\" \"%1\""));
 
-    // Offered in "Open with" and the default-apps settings, and nothing taken over.
+    EXPECT_EQ(testreg::GetRaw(HKEY_CLASSES_ROOT, "Applications\\Pelorin.exe", "FriendlyAppName"),
+              testreg::TextValue("Pelorin"));
+
+    // Offered in "Open with" and the default-apps settings by classes of its own, and nothing taken over.
     const std::string capabilities = "Software\\Pelorin\\Capabilities";
     for (const auto& [extension, progId] :
          {std::pair{".pdb", "pdbFile"}, std::pair{".pqa", "pqaFile"}, std::pair{".prc", "prcFile"}}) {
         const std::string openWith = extension + std::string("\\OpenWithProgids");
-        EXPECT_EQ(testreg::ValueNames(HKEY_CLASSES_ROOT, openWith), Lines{progId});
-        EXPECT_EQ(testreg::GetRaw(HKEY_CLASSES_ROOT, openWith, progId), testreg::TextValue(""));
+        const std::string own = std::string("Pelorin") + extension;
+        EXPECT_EQ(testreg::ValueNames(HKEY_CLASSES_ROOT, openWith), Lines{own});
+        EXPECT_EQ(testreg::GetRaw(HKEY_CLASSES_ROOT, openWith, own.c_str()), testreg::TextValue(""));
+        EXPECT_EQ(testreg::GetRaw(HKEY_CLASSES_ROOT, own + "\\Shell\\open\\command", ""),
+                  testreg::TextValue("\"" + driver::PelorinExe() + "\" \"%1\""));
         EXPECT_EQ(testreg::ValueNames(HKEY_CLASSES_ROOT, extension), Lines{})
             << "the extension's class is not set";
         EXPECT_FALSE(testreg::KeyExists(HKEY_CLASSES_ROOT, progId));
         EXPECT_EQ(testreg::GetRaw(HKEY_CURRENT_USER, capabilities + "\\FileAssociations", extension),
-                  testreg::TextValue(progId));
+                  testreg::TextValue(own));
     }
     EXPECT_EQ(testreg::GetRaw(HKEY_CURRENT_USER, capabilities, "ApplicationName"),
               testreg::TextValue("Pelorin"));

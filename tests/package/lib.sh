@@ -1,5 +1,5 @@
 # What the package tests share. Each case runs in a Wine prefix of its own, a
-# copy of the template that make-prefix.sh made, with no persistent server:
+# copy of the template that tests/make-prefix.sh made, with no persistent server:
 # `wineserver -w` then returns once the prefix's last process has ended, which
 # is how a test waits for an uninstaller that re-runs itself from %TEMP%. The
 # state of a prefix is read from its registry files and drive C: on disk, once
@@ -7,16 +7,16 @@
 #
 # From CTest: PELORIN_BIN (the built stand-ins and driver), PELORIN_DIST (the
 # release files), PELORIN_VERSION, PELORIN_PACKAGE_WORK (the tests' scratch
-# folder, holding the template prefix).
+# folder), PELORIN_WINE_TEMPLATE (the template prefix).
 set -euo pipefail
-: "${PELORIN_BIN:?}" "${PELORIN_DIST:?}" "${PELORIN_VERSION:?}" "${PELORIN_PACKAGE_WORK:?}"
+: "${PELORIN_BIN:?}" "${PELORIN_DIST:?}" "${PELORIN_VERSION:?}" "${PELORIN_PACKAGE_WORK:?}" "${PELORIN_WINE_TEMPLATE:?}"
 export WINEDEBUG=-all
 # No Mono or Gecko prompts, and no menu entries made on the Linux desktop for the shortcuts.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Not the prefix of the other tests, whose server this script must never stop.
 unset WINESERVER WINEPREFIX
 
-template="$PELORIN_PACKAGE_WORK/template"
+template="$PELORIN_WINE_TEMPLATE"
 work="$PELORIN_PACKAGE_WORK/$(basename "$0" .sh)"
 setup_exe="$PELORIN_DIST/Pelorin-$PELORIN_VERSION-setup.exe"
 zip_file="$PELORIN_DIST/Pelorin-$PELORIN_VERSION.zip"

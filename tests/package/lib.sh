@@ -9,6 +9,8 @@
 # release files), PELORIN_VERSION, PELORIN_PACKAGE_WORK (the tests' scratch
 # folder), PELORIN_WINE_TEMPLATE (the template prefix).
 set -euo pipefail
+# For copy_wine_prefix; what follows sets this file's own Wine settings.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 : "${PELORIN_BIN:?}" "${PELORIN_DIST:?}" "${PELORIN_VERSION:?}" "${PELORIN_PACKAGE_WORK:?}" "${PELORIN_WINE_TEMPLATE:?}"
 export WINEDEBUG=-all
 # No Mono or Gecko prompts, and no menu entries made on the Linux desktop for the shortcuts.
@@ -47,7 +49,7 @@ use_new_prefix() {
     stop_prefix
     export WINEPREFIX="$work/$1"
     rm -rf "$WINEPREFIX"
-    cp -a "$template" "$WINEPREFIX"
+    copy_wine_prefix "$template" "$WINEPREFIX"
     drive_c="$WINEPREFIX/drive_c"
 }
 

@@ -4,8 +4,8 @@
 # shape does; the registry and library calls each mode makes, against the
 # number its behaviour needs; how the no-argument mode grows with users and
 # conduits; how long checking a selection of 100 handheld files takes; the
-# sizes of both programs. It reports and does not judge: it exits
-# 0 whether or not the goals printed at the end are met.
+# sizes of both programs. It reports and does not judge: it prints each figure
+# beside its goal and exits 0 either way.
 #
 #   scripts/bench.sh [runs per mode, default 40]
 set -euo pipefail
@@ -16,9 +16,11 @@ runs="${1:-40}"
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/bench.sh [runs per mode, default 40]" >&2; exit 2; }
 # Runs of each size of the store; every run finds the same store, so none is discarded.
 scale_runs=5
-# How far a mode may be from the baseline, and how large the program may be.
+# How far a mode may be from the baseline in time and in peak memory, and how large the program
+# may be (the size test of the test command holds the release build to the same figure).
 goal_ratio=1.10
-goal_kib=256
+goal_memory_ratio=1.02
+goal_bytes=98304
 # What checking 100 files may add to the install dialog's appearance, in ms.
 goal_check_ms=50
 check_rounds=21
@@ -138,8 +140,8 @@ run_program() {
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {if (NR == 0) print 0; else print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2)}'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", (b > 0 ? a / b : 0)}'; }
-within() { awk -v r="$1" -v g="$goal_ratio" 'BEGIN {exit !(r <= g)}'; }
+# a / b, to two decimals or to as many as given third.
+ratio() { awk -v a="$1" -v b="$2" -v d="${3:-2}" 'BEGIN {printf "%.*f", d, (b > 0 ? a / b : 0)}'; }
 
 echo "Pelorin benchmark: $(wine --version), $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg), $runs runs per mode"
 echo
@@ -285,8 +287,7 @@ for ((round = 0; round <= runs; round++)); do
     done
 done
 
-fast_enough=yes small_enough=yes
-missed_time="" missed_memory=""
+time_ratios="" memory_ratios=""
 echo "Wall time (start to exit, median ms) and peak memory (max RSS, median KiB) per mode"
 printf '%-16s %10s %10s %6s %11s %11s %6s %5s\n' mode Pelorin Baseline ratio "Pelorin KiB" "Baseline KiB" ratio runs
 for mode in "${modes[@]}"; do
@@ -295,13 +296,14 @@ for mode in "${modes[@]}"; do
     p_kib="$(cut -d' ' -f2 "$work/$mode.Pelorin" | median)"
     b_kib="$(cut -d' ' -f2 "$work/$mode.Baseline" | median)"
     time_ratio="$(ratio "$p_ms" "$b_ms")"
-    memory_ratio="$(ratio "$p_kib" "$b_kib")"
+    # To a tenth of a percent: the goal is 2 % over the baseline.
+    memory_ratio="$(ratio "$p_kib" "$b_kib" 3)"
     n="$(wc -l <"$work/$mode.Pelorin")"
     [ "$n" = "$(wc -l <"$work/$mode.Baseline")" ] || n="$n/$(wc -l <"$work/$mode.Baseline")"
     printf '%-16s %10s %10s %6s %11s %11s %6s %5s\n' "${mode_title[$mode]}" "$p_ms" "$b_ms" "$time_ratio" \
         "$p_kib" "$b_kib" "$memory_ratio" "$n"
-    within "$time_ratio" || { fast_enough=no; missed_time+=" ${mode_title[$mode]} $time_ratio"; }
-    within "$memory_ratio" || { small_enough=no; missed_memory+=" ${mode_title[$mode]} $memory_ratio"; }
+    time_ratios+="${time_ratios:+, }${mode_title[$mode]} $time_ratio"
+    memory_ratios+="${memory_ratios:+, }${mode_title[$mode]} $memory_ratio"
 done
 # The notification's own cost: the same runs against the baseline that tells the shell nothing.
 plain_ms="$(cut -d' ' -f1 "$work/u.Baseline" | median)"
@@ -440,12 +442,9 @@ for name in "${!baseline_section[@]}"; do printf '%-10s %12s %12d\n' "$name" - "
 echo "(section sizes are virtual sizes in bytes; the file rounds each up to 512)"
 echo
 
-pelorin_kib="$(awk -v b="$pelorin_bytes" 'BEGIN {printf "%.1f", b / 1024}')"
-size_ok=no
-[ "$pelorin_bytes" -le $((goal_kib * 1024)) ] && size_ok=yes
-echo "Every mode within $goal_ratio x the baseline's median wall time: $fast_enough${missed_time:+ (over:$missed_time)}"
-echo "Every mode within $goal_ratio x the baseline's peak memory: $small_enough${missed_memory:+ (over:$missed_memory)}"
+echo "Median wall time against the baseline's (goal: at most $goal_ratio): $time_ratios"
+echo "Peak memory against the baseline's (goal: at most $goal_memory_ratio): $memory_ratios"
 echo "Counted calls equal needed ones: $calls_match"
-echo "Pelorin.exe at most $goal_kib KiB: $size_ok ($pelorin_kib KiB)"
-echo "Checking 100 files adds at most $goal_check_ms ms: $check_ok (${check_ms:-no figure} ms, median round)"
+echo "Pelorin.exe: $pelorin_bytes bytes (goal: at most $goal_bytes)"
+echo "Checking 100 files, median round: ${check_ms:-no figure} ms (goal: at most $goal_check_ms)"
 exit 0

@@ -56,37 +56,68 @@ screenshot_window() {
     import -window root -crop "${width}x${height}+${left}+${top}" +repage "$2"
 }
 
-stop_wine() { WINEPREFIX="$1" wineserver -k 2>/dev/null || true; }
+stop_wine() { WINEPREFIX="$1" wineserver -k 2>/dev/null && WINEPREFIX="$1" wineserver -w 2>/dev/null || true; }
+
+# A new prefix at WINEPREFIX, set up as every prefix of ours is, with no server left running.
+make_wine_prefix() {
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    wineboot -i </dev/null >/dev/null 2>&1
+    # Wine's own fonts (Debian's fonts-wine) in the prefix's font folder: only from there does Wine
+    # pick its own "MS Sans Serif" and "Marlett" for the dialogs and caption buttons, as Windows
+    # draws them, rather than a wider substitute and a letter for the close box.
+    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    # Without a window manager Wine waits about 2 s whenever a window hides.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+    wineserver -w
+}
+
+# A copy of the prefix $1 at $2. Wine's own libraries in it (whole copies under the Windows
+# folder, over 500 MB) are never written once the prefix is made, so the copy shares them with
+# the original by hard links; everything else, which Wine writes in place (its registry files,
+# its INI files), is copied.
+copy_wine_prefix() {
+    local shared=(drive_c/windows/system32 drive_c/windows/winsxs) folder
+    rm -rf "$2"
+    mkdir -p "$2"
+    tar -C "$1" "${shared[@]/#/--exclude=./}" -cf - . | tar -C "$2" -xf -
+    for folder in "${shared[@]}"; do cp -al "$1/$folder" "$2/$folder"; done
+}
 
 # A new prefix: no registry state left from an earlier run.
 fresh_wine_prefix() {
     local prefix="$1"
     stop_wine "$prefix"
-    rm -rf "$prefix"
     export WINEPREFIX="$prefix"
-    wineboot -i </dev/null >/dev/null 2>&1
-    # Wine's own fonts (Debian's fonts-wine) in the prefix's font folder: only from there does Wine
-    # pick its own "MS Sans Serif" and "Marlett" for the dialogs and caption buttons, as Windows
-    # draws them, rather than a wider substitute and a letter for the close box.
-    cp /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
-    # Without a window manager Wine waits about 2 s whenever a window hides.
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
-    wineserver -w
+    make_wine_prefix
     # One server for the whole run, started apart from our streams: a server
     # started by a test would hold the test runner's output pipe open.
     wineserver -p </dev/null >/dev/null 2>&1
-    trap 'stop_wine "$WINEPREFIX"; [ -n "${virtual_display_pid:-}" ] && kill "$virtual_display_pid" 2>/dev/null; true' EXIT
+    trap 'stop_wine "$WINEPREFIX"; stop_virtual_display' EXIT
 }
 
-# Starts a virtual display for the rest of this script and points DISPLAY at it.
+# Starts a virtual display for the rest of this script and points DISPLAY at it. Xvfb picks a
+# free display number itself and writes it once it takes connections, so that displays started
+# side by side (the tests') never race for one number.
 start_virtual_display() {
-    local n=90
-    while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
+    local fifo number=""
+    fifo="$(mktemp -u)"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" </dev/null >/dev/null 2>&1 &
     virtual_display_pid=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+    read -r -t 30 number <"$fifo" || true
+    rm -f "$fifo"
+    [ -n "$number" ] || { echo "no virtual display: Xvfb did not start" >&2; return 1; }
+    export DISPLAY=":$number"
 }
 
-# Runs a command on a virtual display of its own.
-run_on_virtual_display() { xvfb-run -a -s "-screen 0 1024x768x24" "$@"; }
+stop_virtual_display() {
+    [ -n "${virtual_display_pid:-}" ] || return 0
+    kill "$virtual_display_pid" 2>/dev/null || true
+    wait "$virtual_display_pid" 2>/dev/null || true
+    virtual_display_pid=""
+}
+
+# How many tests CTest runs at once: a Windows test spends most of its time waiting for Wine and
+# for the windows it drives, so more of them than processors keep the processors busy.
+test_jobs() { echo $(($(nproc) * 2)); }

@@ -16,8 +16,9 @@ Pixel map format (one file per icon image):
 The program icon also holds the sizes today's Windows shows (16, 20, 24, 32, 40, 48,
 64 and 256 px) in 32-bit colour with an alpha channel: 16 px from program-16-256.txt,
 the others drawn from the shapes in program_shapes() on a 32-unit grid that follows
-program-32.txt. The 256 px one is stored as PNG, as Windows Vista and later read it
-(XP never asks for that size).
+program-32.txt. Windows XP reads only bitmaps, and only at the sizes it shows (16, 32
+and 48 px), so those stay bitmaps; every other size is stored as PNG, which Windows
+Vista and later read, at a fraction of a bitmap's bytes.
 They come after the pixel maps' images, which keep their order.
 
 Only the standard library is used, so the build needs nothing beyond python3, and
@@ -40,7 +41,7 @@ ICONS = {
                     ("program-16-256.txt", 32), 20, 24, 32, 40, 48, 64, 256],
     "question.ico": ["question-32.txt"],
 }
-PNG_FROM = 256  # sizes from this one up are stored as PNG
+BITMAP_SIZES = (16, 32, 48)  # what XP reads; drawn sizes other than these are stored as PNG
 
 # The Windows 16-colour VGA palette, in the order 4bpp DIBs expect.
 VGA = [
@@ -125,6 +126,9 @@ def dib32(pixels):
 
 
 def png_bytes(width, height, rgba_rows):
+    """A PNG of 8-bit RGBA rows. Every row is left unfiltered: the icon's flat areas and hard
+    edges compress best so, better than with any of PNG's row filters; zlib at level 9 with its
+    defaults gives the same bytes on every run."""
     def chunk(kind, data):
         return (struct.pack(">I", len(data)) + kind + data
                 + struct.pack(">I", zlib.crc32(kind + data)))
@@ -148,7 +152,7 @@ def image(source):
         rows = [[(0, 0) if p is None else (palette[p], 255) for p in row] for row in pixels]
         return dib32(rows), len(rows), 0, 32
     pixels = render(program_shapes(), source)
-    if source >= PNG_FROM:
+    if source not in BITMAP_SIZES:
         return png_bytes(source, source, rgba_rows(pixels)), source, 0, 32
     return dib32(pixels), source, 0, 32
 

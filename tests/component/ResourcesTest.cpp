@@ -230,10 +230,18 @@ INSTANTIATE_TEST_SUITE_P(Pelorin, DialogResource, testing::ValuesIn(kDialogs), C
 
 // ---- Icons ----
 
+// Windows XP reads only bitmaps; Vista and later read PNG too, at a fraction of a bitmap's bytes.
+enum class Stored { Bitmap, Png };
+
+struct ExpectedIcon {
+    IconImage image;
+    Stored stored;
+};
+
 struct ExpectedIconGroup {
     const char* name;
     WORD id;
-    std::vector<IconImage> images;
+    std::vector<ExpectedIcon> images;
 };
 
 void PrintTo(const ExpectedIconGroup& group, std::ostream* out) {
@@ -241,21 +249,22 @@ void PrintTo(const ExpectedIconGroup& group, std::ostream* out) {
 }
 
 const std::vector<ExpectedIconGroup> kIconGroups = {
-    // The three images of old, then the sizes today's Windows shows, in 32-bit colour with alpha.
+    // The three images of old, then the sizes today's Windows shows, in 32-bit colour with alpha:
+    // bitmaps at the sizes XP shows, PNG at the others.
     {"Program",
      IDR_MAINFRAME,
-     {{32, 32, 16, 4},
-      {16, 16, 16, 4},
-      {16, 16, 0, 8},
-      {16, 16, 0, 32},
-      {20, 20, 0, 32},
-      {24, 24, 0, 32},
-      {32, 32, 0, 32},
-      {40, 40, 0, 32},
-      {48, 48, 0, 32},
-      {64, 64, 0, 32},
-      {256, 256, 0, 32}}},
-    {"Prompt", IDI_PROMPT, {{32, 32, 16, 4}}},
+     {{{32, 32, 16, 4}, Stored::Bitmap},
+      {{16, 16, 16, 4}, Stored::Bitmap},
+      {{16, 16, 0, 8}, Stored::Bitmap},
+      {{16, 16, 0, 32}, Stored::Bitmap},
+      {{20, 20, 0, 32}, Stored::Png},
+      {{24, 24, 0, 32}, Stored::Png},
+      {{32, 32, 0, 32}, Stored::Bitmap},
+      {{40, 40, 0, 32}, Stored::Png},
+      {{48, 48, 0, 32}, Stored::Bitmap},
+      {{64, 64, 0, 32}, Stored::Png},
+      {{256, 256, 0, 32}, Stored::Png}}},
+    {"Prompt", IDI_PROMPT, {{{32, 32, 16, 4}, Stored::Bitmap}}},
 };
 
 class IconResource : public PelorinFile, public testing::WithParamInterface<ExpectedIconGroup> {
@@ -281,10 +290,13 @@ TEST_P(IconResource, GroupListsTheImagesInOrder) {
         EXPECT_EQ(entry.reserved, 0) << "icon " << entry.iconId;
         EXPECT_EQ(entry.planes, 1) << "icon " << entry.iconId;
     }
-    EXPECT_EQ(images, GetParam().images);
+    std::vector<IconImage> want;
+    for (const ExpectedIcon& icon : GetParam().images) {
+        want.push_back(icon.image);
+    }
+    EXPECT_EQ(images, want);
 }
 
-// Vista and later read an icon image stored as PNG, which keeps the 256 px image small.
 bool IsPng(const ResourceBytes& bytes) {
     static const std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     return bytes.size >= sizeof kSignature && std::memcmp(bytes.data, kSignature, sizeof kSignature) == 0;
@@ -335,12 +347,15 @@ void ExpectBitmapAsItsEntrySays(const ResourceBytes& bytes, const GroupEntry& en
 
 TEST_P(IconResource, EachImageIsWhatItsEntrySays) {
     const std::vector<GroupEntry> entries = Entries();
-    ASSERT_FALSE(entries.empty());
-    for (const GroupEntry& entry : entries) {
+    ASSERT_EQ(entries.size(), GetParam().images.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const GroupEntry& entry = entries[i];
         SCOPED_TRACE("icon " + std::to_string(entry.iconId));
         const ResourceBytes bytes = Find(RT_ICON, entry.iconId, "icon image");
         if (!bytes.data) return;
         EXPECT_EQ(bytes.size, entry.bytesInRes);
+        EXPECT_EQ(IsPng(bytes), GetParam().images[i].stored == Stored::Png)
+            << entry.image.width << " px: stored as a " << (IsPng(bytes) ? "PNG" : "bitmap");
         if (IsPng(bytes)) {
             ExpectPngAsItsEntrySays(bytes, entry.image);
         } else {

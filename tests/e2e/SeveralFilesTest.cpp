@@ -182,10 +182,16 @@ TEST_F(SeveralFiles, TenStartsTogetherGiveOneDialogWithEveryFileOnce) {
             EXPECT_EQ(process.Wait(20000), 0) << "a later start ends at once";
         }
         EXPECT_EQ(driver::WindowsCaptioned(kCaption).size(), 1u);
-        std::vector<std::wstring> shown = driver::ListItems(dialog, IDC_FILE_LIST);
-        std::sort(shown.begin(), shown.end());
         std::vector<std::wstring> expected = names;
         std::sort(expected.begin(), expected.end());
+        // The list shows a file handed over once the dialog has taken the message the receiver
+        // posts it, a moment after the start that handed it over has ended.
+        std::vector<std::wstring> shown;
+        for (const DWORD start = GetTickCount(); GetTickCount() - start < 5000; Sleep(20)) {
+            shown = driver::ListItems(dialog, IDC_FILE_LIST);
+            if (shown.size() >= expected.size()) break;
+        }
+        std::sort(shown.begin(), shown.end());
         EXPECT_EQ(shown, expected);
 
         driver::SelectComboItem(dialog, IDC_USER_COMBO, 1);

@@ -1,5 +1,5 @@
 # What the package tests share. Each case runs in a Wine prefix of its own, a
-# copy of the template that make-prefix.sh made, with no persistent server:
+# copy of the template that tests/make-prefix.sh made, with no persistent server:
 # `wineserver -w` then returns once the prefix's last process has ended, which
 # is how a test waits for an uninstaller that re-runs itself from %TEMP%. The
 # state of a prefix is read from its registry files and drive C: on disk, once
@@ -7,10 +7,12 @@
 #
 # From CTest: PELORIN_BIN (the built stand-ins and driver), PELORIN_DIST (the
 # release files), PELORIN_PRODUCT_ENV (the build's product.env: the version,
-# caption and publisher), PELORIN_PACKAGE_WORK (the tests' scratch folder,
-# holding the template prefix).
+# caption and publisher), PELORIN_PACKAGE_WORK (the tests' scratch folder),
+# PELORIN_WINE_TEMPLATE (the template prefix).
 set -euo pipefail
-: "${PELORIN_BIN:?}" "${PELORIN_DIST:?}" "${PELORIN_PRODUCT_ENV:?}" "${PELORIN_PACKAGE_WORK:?}"
+# For copy_wine_prefix; what follows sets this file's own Wine settings.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
+: "${PELORIN_BIN:?}" "${PELORIN_DIST:?}" "${PELORIN_PRODUCT_ENV:?}" "${PELORIN_PACKAGE_WORK:?}" "${PELORIN_WINE_TEMPLATE:?}"
 source "$PELORIN_PRODUCT_ENV"
 export WINEDEBUG=-all
 # No Mono or Gecko prompts, and no menu entries made on the Linux desktop for the shortcuts.
@@ -18,7 +20,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Not the prefix of the other tests, whose server this script must never stop.
 unset WINESERVER WINEPREFIX
 
-template="$PELORIN_PACKAGE_WORK/template"
+template="$PELORIN_WINE_TEMPLATE"
 work="$PELORIN_PACKAGE_WORK/$(basename "$0" .sh)"
 setup_exe="$PELORIN_DIST/Pelorin-$PELORIN_VERSION-setup.exe"
 zip_file="$PELORIN_DIST/Pelorin-$PELORIN_VERSION.zip"
@@ -49,7 +51,7 @@ use_new_prefix() {
     stop_prefix
     export WINEPREFIX="$work/$1"
     rm -rf "$WINEPREFIX"
-    cp -a "$template" "$WINEPREFIX"
+    copy_wine_prefix "$template" "$WINEPREFIX"
     drive_c="$WINEPREFIX/drive_c"
 }
 

@@ -1,14 +1,27 @@
 # Package tests: the release files of this build, checked as they are and run
 # under Wine, each case in a prefix of its own copied from one template.
 set(package_work ${CMAKE_BINARY_DIR}/package-tests)
+
+# The two locators of the standard installer, Pelorin's and the uninstaller's,
+# as programs the locator test runs over one table of registry cases.
+add_executable(LocatorProbe package/LocatorProbe.cpp)
+target_link_libraries(LocatorProbe PRIVATE pelorin_core pelorin_warnings)
+set(locator_script_probe ${package_work}/LocatorProbe-setup.exe)
+add_custom_command(OUTPUT ${locator_script_probe}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${package_work}
+    COMMAND ${MAKENSIS} -V2 -DOUTFILE=${locator_script_probe} ${CMAKE_CURRENT_SOURCE_DIR}/package/LocatorProbe.nsi
+    DEPENDS package/LocatorProbe.nsi ${CMAKE_SOURCE_DIR}/package/Locator.nsh
+    VERBATIM)
+add_custom_target(locator_script_probe ALL DEPENDS ${locator_script_probe})
+
 add_test(NAME package_prefix COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/package/make-prefix.sh ${package_work}/template
     $<TARGET_FILE:AssociationUiRecorder>)
 set_tests_properties(package_prefix PROPERTIES FIXTURES_SETUP package_prefix)
-foreach(name archive setup refusal upgrade uninstall)
+foreach(name archive setup refusal upgrade uninstall in-use removal locator signing)
     add_test(NAME package_${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/package/${name}-test.sh)
     set_tests_properties(package_${name} PROPERTIES
         FIXTURES_REQUIRED package_prefix
-        ENVIRONMENT "PELORIN_BIN=${CMAKE_BINARY_DIR}/bin;PELORIN_DIST=${CMAKE_BINARY_DIR}/dist;PELORIN_PRODUCT_ENV=${CMAKE_BINARY_DIR}/product.env;PELORIN_PACKAGE_WORK=${package_work}")
+        ENVIRONMENT "PELORIN_BIN=${CMAKE_BINARY_DIR}/bin;PELORIN_DIST=${CMAKE_BINARY_DIR}/dist;PELORIN_PRODUCT_ENV=${CMAKE_BINARY_DIR}/product.env;PELORIN_PACKAGE_WORK=${package_work};PELORIN_LOCATOR_PROBE=$<TARGET_FILE:LocatorProbe>;PELORIN_LOCATOR_SCRIPT_PROBE=${locator_script_probe};PELORIN_ENTRIES=${CMAKE_BINARY_DIR}/package/CandidateEntries.nsh")
 endforeach()
 
 # Two packagings of the last commit from two clones, compared byte for byte.

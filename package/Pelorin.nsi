@@ -399,9 +399,9 @@ Function FolderPageShow
         Abort
     ${EndIf}
     ${If} $FoundWhere == user
-        StrCpy $1 "This is the folder the HotSync software registered for the account $SetupAccount."
+        StrCpy $1 "The HotSync software registered $\"$FoundFolder$\" for the account $SetupAccount."
     ${ElseIf} $FoundWhere == machine
-        StrCpy $1 "This is the folder of the HotSync software's installer, registered for every user of this PC."
+        StrCpy $1 "The HotSync software's installer is registered for every user of this PC in $\"$FoundFolder$\"."
     ${ElseIf} $AnotherAccount == yes
         StrCpy $1 "The field is empty: this setup runs as $SetupAccount, not as $DesktopAccount who uses this desktop, and no HotSync software is registered for $SetupAccount or for every user. Choose the folder yourself."
     ${Else}
@@ -411,7 +411,7 @@ Function FolderPageShow
     Pop $FolderPage.Text
     ${NSD_CreateGroupBox} 0 70u 100% 34u "HotSync software's folder (the one holding INSTAIDE.dll)"
     Pop $0
-    ${NSD_CreateDirRequest} 8u 84u -72u 12u "$INSTDIR"
+    ${NSD_CreateText} 8u 84u -72u 12u "$INSTDIR"
     Pop $FolderPage.Field
     ${NSD_OnChange} $FolderPage.Field FolderPageChanged
     ${NSD_CreateBrowseButton} -60u 83u 52u 14u "B&rowse..."

@@ -31,12 +31,19 @@ fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
+# A check that cannot be made yet, said in the output; the test then counts as skipped (CTest's 77).
+skips=0
+skip() {
+    echo "SKIP: $*"
+    skips=$((skips + 1))
+}
 expect_eq() {
     [ "$2" = "$3" ] || fail "$1: expected [$2], got [$3]"
 }
 # The last line of every test.
 finish() {
     [ "$failures" -eq 0 ] || { echo "(Wine's output: $log)"; exit 1; }
+    [ "$skips" -eq 0 ] || exit 77
     echo "ok"
 }
 
@@ -148,10 +155,14 @@ unexpected_changes() {
     changes "$before" "$after" | { grep -Ev "${allowed:-^\$.}" || true; }
 }
 
-# The data of one value in a state file, or nothing.
+# The data of one value in a state file, or nothing; the key's name in any letter case, as Windows matches it.
 value_in() {
     local key="$2 [$3] "
-    awk -v prefix="$key" 'index($0, prefix) == 1 { print substr($0, length(prefix) + 1) }' "$1"
+    awk -v prefix="$key" 'tolower(substr($0, 1, length(prefix))) == tolower(prefix) { print substr($0, length(prefix) + 1) }' "$1"
+}
+# The names of a key's values in a state file, one a line.
+value_names_in() {
+    awk -v key="$2 [" 'index($0, key) == 1 { rest = substr($0, length(key) + 1); print substr(rest, 1, index(rest, "] ") - 1) }' "$1"
 }
 has_line() { grep -qxF -- "$2" "$1"; }
 
@@ -201,7 +212,17 @@ install_sync_software() {
 # ---- What the setup installs, and using it.
 
 arp_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelorin'
-start_menu_link='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Pelorin.lnk'
+start_menu_link='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Make Pelorin the opener of handheld files.lnk'
+# What the setup adds machine-wide for Pelorin to be offered (as change lines):
+# its application entry, classes of its own, the extensions' OpenWithProgids
+# values, its capabilities and its registered name.
+candidate_changes=(
+    '^\+ HKLM\\Software\\Classes\\Applications\\Pelorin\.exe(\\| |$)'
+    '^\+ HKLM\\Software\\Classes\\Pelorin\.[a-z]+(\\| |$)'
+    '^\+ HKLM\\Software\\Classes\\\.(pdb|pqa|prc)(\\OpenWithProgids( \[[^]]*\] "")?)?$'
+    '^\+ HKLM\\Software\\Pelorin(\\| |$)'
+    '^\+ HKLM\\Software\\RegisteredApplications( \[Pelorin\] .*)?$'
+)
 send_to_link='C:\users\root\AppData\Roaming\Microsoft\Windows\SendTo\Pelorin.lnk'
 # Three handheld files, one with blanks in its name, sent together as a selection is.
 handheld_files=('C:\Handheld Files\Memo.prc' 'C:\Handheld Files\To Do.pdb' 'C:\Handheld\Clock.pqa')

@@ -261,3 +261,20 @@ run_setup() {
     run_wine "$setup_exe" /S "${words[@]}" || status=$?
     echo "$status"
 }
+
+# The entries the setup writes machine-wide (the generated include in
+# PELORIN_ENTRIES), imported into the user's part as a start of Pelorin writes
+# them where the machine's classes are refused: the classes into HKCU's, the
+# rest at their own paths. $1 is the folder Pelorin is installed in.
+seed_user_entries() {
+    sed -n 's/^ *WriteRegStr HKLM "\([^"]*\)" "\([^"]*\)" "\(.*\)"$/\1|\2|\3/p' "${PELORIN_ENTRIES:?}" |
+        while IFS='|' read -r key name text; do
+            text="${text//\$\\\"/\"}"
+            text="${text//\$INSTDIR/$1}"
+            text="${text//\$\$/\$}"
+            text="${text//\\/\\\\}"
+            text="${text//\"/\\\"}"
+            echo "[HKEY_CURRENT_USER\\$key]"
+            if [ -z "$name" ]; then echo "@=\"$text\""; else echo "\"$name\"=\"$text\""; fi
+        done | import_registry
+}

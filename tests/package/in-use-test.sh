@@ -23,21 +23,29 @@ cp "$(unix_path "$exe")" "$work/earlier.exe"
 
 mkdir -p "$drive_c/Handheld Files"
 echo "handheld file" >"$drive_c/Handheld Files/Memo.prc"
-start_wine "$exe" 'C:\Handheld Files\Memo.prc'
-pelorin=$!
-driver click "Make Default?" 1010 || fail "no prompt"
-driver wait "$PELORIN_CAPTION" >/dev/null || fail "no install dialog"
-prefix_state >"$work/open"
+# The install dialog up: the prompt answered No, the dialog left open.
+open_pelorin() {
+    start_wine "$exe" 'C:\Handheld Files\Memo.prc'
+    pelorin=$!
+    driver click "Make Default?" 1010 || fail "no prompt"
+    driver wait "$PELORIN_CAPTION" >/dev/null || fail "no install dialog"
+}
+close_pelorin() {
+    driver click "$PELORIN_CAPTION" 2 || fail "the install dialog did not close"
+    wait "$pelorin" || true
+}
+# A first start and Cancel writes what every start writes; the state is read
+# with no process left, and a second start writes nothing new.
+open_pelorin
+close_pelorin
+prefix_state >"$work/before"
+open_pelorin
 
 expect_eq "silent setup's exit status while Pelorin is open" 3 "$(run_setup "/D=$folder")"
 status=0
 run_wine "$uninstaller" /S "_?=$folder" || status=$?
 expect_eq "silent uninstaller's exit status while Pelorin is open" 3 "$status"
-driver wait "$PELORIN_CAPTION" >/dev/null || fail "the install dialog is gone"
 cmp -s "$work/earlier.exe" "$(unix_path "$exe")" || fail "Pelorin.exe was changed while open"
-prefix_state >"$work/refused"
-unexpected="$(changes "$work/open" "$work/refused")"
-[ -z "$unexpected" ] || fail "the refused setup and uninstaller changed:"$'\n'"$unexpected"
 
 # The setup's own pages: licence, components, then the folder page's Install.
 start_wine "$setup_exe" "/D=$folder"
@@ -51,8 +59,12 @@ driver click "$caption" 6 || fail "no question before leaving"
 wait "$setup" || true
 cmp -s "$work/earlier.exe" "$(unix_path "$exe")" || fail "Pelorin.exe was changed while open"
 
-driver click "$PELORIN_CAPTION" 2 || fail "the install dialog did not close"
-wait "$pelorin" || true
+close_pelorin
+prefix_state >"$work/after"
+# The stand-in libraries note each call of the second start in calls.log.
+unexpected="$(unexpected_changes "$work/before" "$work/after" '^[-+] C:/SyncSoftware/calls\.log ')"
+[ -z "$unexpected" ] || fail "the refused setups and uninstaller changed:"$'\n'"$unexpected"
+
 expect_eq "silent setup's exit status once Pelorin is closed" 0 "$(run_setup "/D=$folder")"
 unzip -p "$zip_file" Pelorin.exe | cmp -s - "$(unix_path "$exe")" || fail "Pelorin.exe was not replaced once closed"
 finish

@@ -42,9 +42,12 @@ void ReplaceAll(std::string& text, std::string_view mark, std::string_view by) {
 std::string Quoted(std::string text) {
     std::string quoted = "\"";
     for (const char c : text) {
-        if (c == '$') quoted += "$$";
-        else if (c == '"') quoted += "$\\\"";
-        else quoted += c;
+        if (c == '$')
+            quoted += "$$";
+        else if (c == '"')
+            quoted += "$\\\"";
+        else
+            quoted += c;
     }
     quoted += '"';
     ReplaceAll(quoted, kProgramMark, kProgramVariable);
@@ -134,12 +137,14 @@ void WriteRemoval(std::FILE* out, const std::vector<assoc::Entry>& entries) {
                      Quoted(entry.name).c_str());
         keys.insert(KeyPath(entry));
     }
-    for (const std::string& own : ownKeys) std::fprintf(out, "    DeleteRegKey ${ROOT} %s\n", Quoted(own).c_str());
+    for (const std::string& own : ownKeys)
+        std::fprintf(out, "    DeleteRegKey ${ROOT} %s\n", Quoted(own).c_str());
 
     std::vector<std::string> emptied;
     for (const std::string& key : keys)
         for (const std::string& parent : KeyAndParents(key))
-            if (ownKeys.count(parent) == 0 && std::find(emptied.begin(), emptied.end(), parent) == emptied.end())
+            if (ownKeys.count(parent) == 0 &&
+                std::find(emptied.begin(), emptied.end(), parent) == emptied.end())
                 emptied.push_back(parent);
     std::stable_sort(emptied.begin(), emptied.end(),
                      [](const std::string& a, const std::string& b) { return Depth(a) > Depth(b); });
@@ -191,9 +196,9 @@ void WriteHandBack(std::FILE* out) {
         for (const assoc::Entry& our :
              assoc::RegistrationEntries(type.extension, type.progId, type.friendlyName, kProgramMark))
             if (SameValue(our, handedBack))
-                std::fprintf(out, "    !insertmacro HandBackChoice %s %s %s %s\n", Quoted(handedBack.path).c_str(),
-                             Quoted(handedBack.name).c_str(), Quoted(our.text).c_str(),
-                             Quoted(handedBack.text).c_str());
+                std::fprintf(out, "    !insertmacro HandBackChoice %s %s %s %s\n",
+                             Quoted(handedBack.path).c_str(), Quoted(handedBack.name).c_str(),
+                             Quoted(our.text).c_str(), Quoted(handedBack.text).c_str());
     }
     std::fputs("!macroend\n", out);
 }

@@ -36,7 +36,8 @@ HWND WaitForWindowWithControl(const char* caption, int id) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: PelorinDriver wait|select|click|press|items|text <caption> [id [index]]\n");
+        std::fprintf(stderr,
+                     "usage: PelorinDriver wait|select|click|press|items|text <caption> [id [index]]\n");
         return 2;
     }
     const char* command = argv[1];

@@ -98,7 +98,7 @@ Page custom FolderPageShow FolderPageLeave
 !insertmacro MUI_PAGE_FINISH
 
 !define MUI_UNCONFIRMPAGE_TEXT_TOP "Pelorin is removed from this PC. From the HotSync software's folder only Pelorin's two files go, Pelorin.exe and $\"${UNINSTALLER}$\": the HotSync software, its libraries and every file queued for a HotSync stay."
-!define MUI_UNCONFIRMPAGE_TEXT_LOCATION "Pelorin's two files are in:"
+!define MUI_UNCONFIRMPAGE_TEXT_LOCATION "From:"
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE un.RefuseWhilePelorinIsOpen
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES

@@ -31,19 +31,13 @@ fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
-# A check that cannot be made yet, said in the output; the test then counts as skipped (CTest's 77).
-skips=0
-skip() {
-    echo "SKIP: $*"
-    skips=$((skips + 1))
-}
+
 expect_eq() {
     [ "$2" = "$3" ] || fail "$1: expected [$2], got [$3]"
 }
 # The last line of every test.
 finish() {
     [ "$failures" -eq 0 ] || { echo "(Wine's output: $log)"; exit 1; }
-    [ "$skips" -eq 0 ] || exit 77
     echo "ok"
 }
 

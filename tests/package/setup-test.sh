@@ -18,7 +18,7 @@ passes_switch() { LC_ALL=C grep -qaP "$(printf '%s' "$2" | sed 's/./&\\x00/g')" 
 # Every class an extension's OpenWithProgids names, and every class Pelorin's
 # capabilities give for it, opens the installed Pelorin, as the setup left them.
 check_offered() {
-    local state="$1" exe="$2" ext class own=0
+    local state="$1" exe="$2" ext class
     local ours="\"\\\"$exe\\\" \\\"%1\\\"\""
     expect_eq "RegisteredApplications, Pelorin" '"Software\Pelorin\Capabilities"' \
         "$(value_in "$state" 'HKLM\Software\RegisteredApplications' Pelorin)"
@@ -29,18 +29,10 @@ check_offered() {
         for class in "${classes[@]}"; do
             # The sync software's own candidate, there before the setup.
             [ "$class" = InstallBuddy.Document ] && continue
-            case "$class" in "$ext"File) ;; *) own=1 ;; esac
-            [ "$(value_in "$state" "HKLM\\Software\\Classes\\$class\\shell\\open\\command" "")" = "$ours" ] ||
-                unchecked+=(".$ext: $class")
+            expect_eq ".$ext: the open command of the offered class $class" "$ours" \
+                "$(value_in "$state" "HKLM\\Software\\Classes\\$class\\shell\\open\\command" "")"
         done
     done
-    # Until the program names classes of its own, its offers name the sync software's, whose command is
-    # the standard installer's: then that part cannot pass, and is said so.
-    if [ "${#unchecked[@]}" -gt 0 ] && [ "$own" = 0 ]; then
-        skip "the offered classes are the shared ones, which open the standard installer: ${unchecked[*]}"
-    elif [ "${#unchecked[@]}" -gt 0 ]; then
-        fail "offered classes that do not open $exe: ${unchecked[*]}"
-    fi
 }
 
 check_installed_into() {
@@ -81,7 +73,6 @@ check_installed_into() {
         '^\+ C:/users/root/AppData/Roaming/Microsoft/Windows/SendTo/Pelorin\.lnk ' \
         "^\+ ${arp_key//\\/\\\\}( |$)" "${candidate_changes[@]}")"
     [ -z "$unexpected" ] || fail "$folder: the setup changed more than it is meant to:"$'\n'"$unexpected"
-    unchecked=()
     check_offered "$after" "$exe"
 }
 

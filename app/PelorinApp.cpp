@@ -24,6 +24,10 @@ namespace {
 // The switch that only registers, as the ANSI tail and as the command line hold it.
 constexpr char kRegisterOnly[] = "/i";
 constexpr char16_t kRegisterOnlyTail[] = u"/i";
+// The switch of the setup's Start-menu entry: registers, and asks whether Pelorin should open the
+// types even where "Do not ask again" was ticked or Pelorin opens them already.
+constexpr char kAskAgain[] = "/ask";
+constexpr char16_t kAskAgainTail[] = u"/ask";
 
 }  // namespace
 
@@ -59,7 +63,8 @@ BOOL CPelorinApp::InitInstance() {
     const std::optional<std::string> exePath = ansitext::AnsiPathOf(OwnPath());
     if (exePath) {
         assoc::WriteApplicationEntries(exePath->c_str());
-        if (settings::ReadDontAsk() == 0) OfferToBecomeDefault(*exePath);
+        const bool asksAgain = std::strcmp(m_lpCmdLine, kAskAgain) == 0;
+        if (asksAgain || settings::ReadDontAsk() == 0) OfferToBecomeDefault(*exePath, asksAgain);
     }
 
     if (installsFiles) {
@@ -81,7 +86,7 @@ bool CPelorinApp::CollectFiles(FileSelection& selection) const {
     const std::u16string_view tail = cmdtail::Tail(CommandLine().c_str());
     std::vector<std::u16string> files = cmdline::SplitFiles(tail, IsExistingFile, FileKey);
     if (files.empty()) {
-        if (tail.empty() || tail == kRegisterOnlyTail) return false;
+        if (tail.empty() || tail == kRegisterOnlyTail || tail == kAskAgainTail) return false;
         // The whole tail is one path, named or not, as the install dialog has always taken it.
         files.emplace_back(quotes::Enclosing(tail).inside);
     }
@@ -106,7 +111,7 @@ void CPelorinApp::OnHelp() {
     OpenWebPage();
 }
 
-void CPelorinApp::OfferToBecomeDefault(const std::string& exePath) const {
+void CPelorinApp::OfferToBecomeDefault(const std::string& exePath, bool evenWhereOurs) const {
     bool handlesAll = true;
     for (const layout::PalmFileType& type : layout::PalmFileTypes) {
         if (!IsDefaultHandler(type.extension, type.progId, exePath.c_str())) {
@@ -114,7 +119,7 @@ void CPelorinApp::OfferToBecomeDefault(const std::string& exePath) const {
             break;
         }
     }
-    if (handlesAll) return;
+    if (handlesAll && !evenWhereOurs) return;
 
     CMakeDefaultDlg prompt(nullptr);
     if (prompt.DoModal() != IDC_PROMPT_YES) return;

@@ -36,7 +36,8 @@ private:
     // The Help key: the program's web page (no help file ships, and Windows
     // since Vista has no engine for the old kind).
     void OnHelp();
-    void OfferToBecomeDefault(const std::string& exePath) const;
+    // The prompt, unless Pelorin opens all three types; with `evenWhereOurs`, always.
+    void OfferToBecomeDefault(const std::string& exePath, bool evenWhereOurs) const;
     // Puts the files a start is to install into `selection`; false when it is to install none
     // (no tail, "/i", or no file that an ANSI path names, which the user is told of).
     bool CollectFiles(FileSelection& selection) const;

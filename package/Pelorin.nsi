@@ -1,12 +1,23 @@
-; The setup of Pelorin: puts Pelorin.exe beside the HotSync libraries, with a
-; Start-menu shortcut, an optional Send To entry and an Add/Remove Programs
-; entry; its uninstaller hands the file types back and leaves the PC as the
-; setup found it. Built by package/make-dist.sh, which defines:
-;   VERSION  the project's version (four numbers)
+; The setup of Pelorin: puts Pelorin.exe beside the HotSync libraries, offers it
+; machine-wide as a candidate opener of the three file types, adds a Start-menu
+; entry, an optional Send To entry and an Add/Remove Programs entry. Its
+; uninstaller hands the types back itself, with registry writes alone, and
+; leaves the PC as the setup found it. Nothing from the HotSync software's
+; folder is ever started by the setup or the uninstaller: they run elevated, and
+; software of that age often lives in a folder every user may write.
+;
+; Built by package/make-dist.sh, which defines:
+;   VERSION   the project's version (four numbers)
 ;   PUBLISHER, COPYRIGHT_YEAR  the project's publisher and copyright year
-;   PROGRAM  the Pelorin.exe to install
-;   LICENSE  the licence as a Windows text file
-;   OUTFILE  the setup to write
+;   PROGRAM   the Pelorin.exe to install
+;   LICENSE   the licence as a Windows text file
+;   OUTFILE   the setup to write
+;   ENTRIES   the include made from the program's own entries (package/NsisEntries.cpp)
+;   SIGN      (when signing) the command that signs a file in place: the setup and
+;             the uninstaller it carries are signed as makensis writes them
+;
+; Exit codes of a silent setup and uninstaller (README.txt): 0 done, 1 cancelled,
+; 2 no folder holding the HotSync libraries, 3 Pelorin is open, 4 not an administrator.
 
 Unicode true
 SetCompressor /SOLID lzma
@@ -15,21 +26,39 @@ SetDateSave off
 
 !include MUI2.nsh
 !include LogicLib.nsh
+!include nsDialogs.nsh
+!include WinMessages.nsh
+!include FileFunc.nsh
+!include x64.nsh
+!include Sections.nsh
 
 !define PRODUCT "Pelorin"
 !define UNINSTALLER "Uninstall Pelorin.exe"
 !define ARP_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelorin"
-; Where the HotSync software's setup records its folder (Pelorin reads it too).
-!define CORE_KEY "Software\U.S. Robotics\Pilot Desktop\Core"
+; The Start-menu entry that makes Pelorin the opener: "/ask" asks even where
+; "Do not ask again" was ticked.
+!define OPENER_LINK "Make Pelorin the opener of handheld files.lnk"
+!define OPENER_SWITCH "/ask"
+; The entry of earlier versions, which opened the standard installer.
+!define EARLIER_LINK "Pelorin.lnk"
+
+!define EXIT_NO_FOLDER 2
+!define EXIT_PELORIN_OPEN 3
+!define EXIT_NOT_ADMINISTRATOR 4
+
+!ifdef SIGN
+    !finalize 'bash "${SIGN}" "%1"' = 0
+    !uninstfinalize 'bash "${SIGN}" "%1"' = 0
+!endif
 
 Name "${PRODUCT} ${VERSION}"
 BrandingText "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
 ; The sync software's folder is shared by every user of the PC. Vista and later
 ; ask for consent or an administrator's password; XP has no elevation, and the
-; setup runs with the rights of whoever starts it.
+; setup runs with the rights of whoever starts it (.onInit refuses all but an
+; administrator).
 RequestExecutionLevel admin
-InstallDirRegKey HKCU "${CORE_KEY}" "Path"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
 
@@ -45,69 +74,120 @@ VIAddVersionKey /LANG=1033 LegalCopyright "Copyright (c) ${COPYRIGHT_YEAR} ${PUB
 !define MUI_UNICON "${__FILEDIR__}\..\res\icons\program.ico"
 !define MUI_ABORTWARNING
 
+Var FoundFolder       ; the HotSync software's folder found on this PC, or empty
+Var FoundWhere        ; "user" (registered for this account), "machine" (for every user), or empty
+Var SetupAccount      ; the account this setup runs as
+Var DesktopAccount    ; the account of the desktop it shows on
+Var AnotherAccount    ; "yes" when the two differ
+Var FinishText
+Var FolderPage.Field
+Var FolderPage.Text
+
 ; The licence asks for no consent: it is shown, and Next goes on.
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Pelorin is free software under this licence. Press Next to continue."
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_COMPONENTS
-!define MUI_DIRECTORYPAGE_TEXT_TOP "Pelorin works beside the HotSync libraries (INSTAIDE.dll, CONDMGR.dll and UserData.dll), so it goes into the HotSync software's folder: the one the HotSync software registered for you, unless you choose another."
-!define MUI_DIRECTORYPAGE_TEXT_DESTINATION "HotSync software's folder"
-!define MUI_PAGE_CUSTOMFUNCTION_LEAVE RefuseFolderWithoutLibraries
-!insertmacro MUI_PAGE_DIRECTORY
+Page custom FolderPageShow FolderPageLeave
 !insertmacro MUI_PAGE_INSTFILES
-; Pelorin asks its own question about the file types; it runs elevated from here.
-!define MUI_FINISHPAGE_RUN "$INSTDIR\Pelorin.exe"
-!define MUI_FINISHPAGE_RUN_PARAMETERS "/i"
-!define MUI_FINISHPAGE_RUN_TEXT "Ask now whether Pelorin should open handheld files"
-!define MUI_FINISHPAGE_RUN_NOTCHECKED
+; No offer to start Pelorin: it would run elevated, from the sync software's folder.
+!define MUI_FINISHPAGE_TITLE "Pelorin is ready"
+!define MUI_FINISHPAGE_TEXT "$FinishText"
+!define MUI_FINISHPAGE_TEXT_LARGE
+!define MUI_PAGE_CUSTOMFUNCTION_PRE ComposeFinishText
 !insertmacro MUI_PAGE_FINISH
 
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Pelorin is removed from this PC. From the HotSync software's folder only Pelorin's two files go, Pelorin.exe and $\"${UNINSTALLER}$\": the HotSync software, its libraries and every file queued for a HotSync stay."
+!define MUI_UNCONFIRMPAGE_TEXT_LOCATION "From:"
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE un.RefuseWhilePelorinIsOpen
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+!define MUI_FINISHPAGE_TITLE "Pelorin is removed"
+!define MUI_FINISHPAGE_TEXT "$FinishText"
+!define MUI_FINISHPAGE_TEXT_LARGE
+!define MUI_PAGE_CUSTOMFUNCTION_PRE un.ComposeFinishText
+!insertmacro MUI_UNPAGE_FINISH
 
 !insertmacro MUI_LANGUAGE "English"
 
-; ---- The folder check.
+!include "${__FILEDIR__}\Locator.nsh"
+!insertmacro LocatorProgramFromCommand ""
+!insertmacro LocatorProgramFromCommand "un."
+!insertmacro LocatorFindStandardInstaller "un."
 
-!macro NoteMissingLibrary name
-    ${IfNot} ${FileExists} "$INSTDIR\${name}"
-        StrCpy $R9 "$R9$\r$\n    ${name}"
-    ${EndIf}
-!macroend
+; ---- What the setup and the uninstaller share.
 
-; $R9: why $INSTDIR cannot take Pelorin, or empty when it holds the three libraries.
-Function ExplainUnfitFolder
-    StrCpy $R9 ""
-    ${If} $INSTDIR == ""
-        StrCpy $R9 "No HotSync software is registered for this user (${CORE_KEY}, Path). Install the HotSync software first, or choose its folder."
+!macro SharedFunctions UN
+
+; $R9: "yes" when Pelorin.exe in $INSTDIR can be replaced or removed (it is not
+; there, or opens for writing), after the user, asked, closed it; otherwise
+; empty. A silent run asks nothing.
+Function ${UN}WaitUntilPelorinIsClosed
+    ${Do}
+        StrCpy $R9 yes
+        ${IfNot} ${FileExists} "$INSTDIR\Pelorin.exe"
+            Return
+        ${EndIf}
+        ClearErrors
+        FileOpen $R8 "$INSTDIR\Pelorin.exe" a
+        ${IfNot} ${Errors}
+            FileClose $R8
+            Return
+        ${EndIf}
+        StrCpy $R9 ""
+        ${If} ${Silent}
+            Return
+        ${EndIf}
+        ${If} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Pelorin is open: close its window and press Retry." IDCANCEL`
+            Return
+        ${EndIf}
+    ${Loop}
+FunctionEnd
+
+; The account this runs as, the account of the desktop's session, and whether
+; they differ: an administrator's password typed for a standard user runs the
+; setup as the administrator, with the administrator's HKCU and Send To menu.
+Function ${UN}CompareAccounts
+    StrCpy $AnotherAccount ""
+    StrCpy $SetupAccount ""
+    StrCpy $DesktopAccount ""
+    System::Call 'advapi32::GetUserNameW(w .r0, *i ${NSIS_MAX_STRLEN}) i .r1'
+    ${If} $1 == 0
         Return
     ${EndIf}
-    !insertmacro NoteMissingLibrary INSTAIDE.dll
-    !insertmacro NoteMissingLibrary CONDMGR.dll
-    !insertmacro NoteMissingLibrary UserData.dll
-    ${If} $R9 != ""
-        StrCpy $R9 "The folder $\"$INSTDIR$\" is not the HotSync software's folder: it lacks$R9$\r$\nPelorin needs these libraries beside it."
+    StrCpy $SetupAccount $0
+    ; WTSUserName (5) of the current session (-1).
+    System::Call 'wtsapi32::WTSQuerySessionInformationW(p 0, i -1, i 5, *p .r2, *i .r3) i .r1'
+    ${If} $1 == 0
+    ${OrIf} $1 == error
+        Return
+    ${EndIf}
+    System::Call 'kernel32::lstrcpynW(w .r0, p r2, i ${NSIS_MAX_STRLEN})'
+    System::Call 'wtsapi32::WTSFreeMemory(p r2)'
+    StrCpy $DesktopAccount $0
+    ; Account names are compared without regard to letter case, as Windows does.
+    ${If} $DesktopAccount != $SetupAccount
+        StrCpy $AnotherAccount yes
     ${EndIf}
 FunctionEnd
 
-Function RefuseFolderWithoutLibraries
-    Call ExplainUnfitFolder
-    ${If} $R9 != ""
-        MessageBox MB_OK|MB_ICONEXCLAMATION "$R9"
-        Abort
+; Refuses every account but an administrator's: the folder and HKLM need one.
+Function ${UN}RefuseNonAdministrator
+    UserInfo::GetAccountType
+    Pop $0
+    ${If} $0 == "Admin"
+        Return
     ${EndIf}
+    ${IfNot} ${Silent}
+        MessageBox MB_OK|MB_ICONSTOP "Pelorin's setup and uninstaller need an administrator: Pelorin.exe lives in the HotSync software's folder, which every user of this PC shares. Start it again as an administrator (on Windows Vista and later: right-click it, Run as administrator)."
+    ${EndIf}
+    SetErrorLevel ${EXIT_NOT_ADMINISTRATOR}
+    Quit
 FunctionEnd
 
-Function .onInit
-    ; A silent setup has no folder page: it refuses here, before writing anything.
-    ${If} ${Silent}
-        Call ExplainUnfitFolder
-        ${If} $R9 != ""
-            SetErrorLevel 2
-            Quit
-        ${EndIf}
-    ${EndIf}
-FunctionEnd
+!macroend
+!insertmacro SharedFunctions ""
+!insertmacro SharedFunctions "un."
 
 ; ---- Installing.
 
@@ -119,16 +199,37 @@ FunctionEnd
     IntOp $R0 $R0 + $R2
 !macroend
 
+!include "${ENTRIES}"
+
 Section "Pelorin" SecProgram
     SectionIn RO
+    ; Pelorin may have been opened since the folder page; nothing is written yet.
+    Call WaitUntilPelorinIsClosed
+    ${If} $R9 != yes
+        SetErrorLevel ${EXIT_PELORIN_OPEN}
+        Quit
+    ${EndIf}
     SetOutPath "$INSTDIR"
     ; Over an earlier version: the program is replaced; the user's settings are not touched.
     File "${PROGRAM}"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
     SetShellVarContext all
-    CreateShortcut "$SMPROGRAMS\Pelorin.lnk" "$INSTDIR\Pelorin.exe" "" "$INSTDIR\Pelorin.exe" 0 \
-        SW_SHOWNORMAL "" "Readies every user's next HotSync and opens the standard installer"
+    Delete "$SMPROGRAMS\${EARLIER_LINK}"
+    CreateShortcut "$SMPROGRAMS\${OPENER_LINK}" "$INSTDIR\Pelorin.exe" "${OPENER_SWITCH}" "$INSTDIR\Pelorin.exe" 0 \
+        SW_SHOWNORMAL "" "Asks whether Pelorin should open .prc, .pdb and .pqa files when you double-click one"
+
+    ; Offered for every user at once, as each start of Pelorin offers it for its user.
+    ; On 64-bit Windows into the 64-bit view, where the system's Default Programs
+    ; and Settings (64-bit programs) read RegisteredApplications; the classes are
+    ; shared by both views from Windows 7 on.
+    ${If} ${RunningX64}
+        SetRegView 64
+    ${EndIf}
+    !insertmacro WriteCandidateEntries
+    SetRegView default
+    ; SHCNE_ASSOCCHANGED: "Open with" lists learn of Pelorin.
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 
     ; On 64-bit Windows this 32-bit setup's entry lands in the 32-bit view
     ; (WOW6432Node), which Add/Remove Programs lists too.
@@ -157,57 +258,339 @@ Section "Send To entry" SecSendTo
 SectionEnd
 
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
-    !insertmacro MUI_DESCRIPTION_TEXT ${SecProgram} "Pelorin.exe, its Start-menu shortcut and its uninstaller."
-    !insertmacro MUI_DESCRIPTION_TEXT ${SecSendTo} "A $\"Pelorin$\" entry in your Send To menu, which opens a handheld file as a double-click does."
+    !insertmacro MUI_DESCRIPTION_TEXT ${SecProgram} "Pelorin.exe, offered in Open with for handheld files, a Start-menu entry that makes it their opener, and its uninstaller."
+    !insertmacro MUI_DESCRIPTION_TEXT ${SecSendTo} "A $\"Pelorin$\" entry in your Send To menu, which opens handheld files as a double-click does. Not made when this setup runs as another account than the desktop's."
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
+
+; ---- Finding the folder.
+
+!macro NoteMissingLibrary folder name
+    ${IfNot} ${FileExists} "${folder}\${name}"
+        StrCpy $R9 "$R9$\r$\n    ${name}"
+    ${EndIf}
+!macroend
+
+; $R9: the libraries $R8 lacks, one a line, or empty when it holds all three.
+Function MissingLibraries
+    StrCpy $R9 ""
+    !insertmacro NoteMissingLibrary $R8 INSTAIDE.dll
+    !insertmacro NoteMissingLibrary $R8 CONDMGR.dll
+    !insertmacro NoteMissingLibrary $R8 UserData.dll
+FunctionEnd
+
+; $R8 without a trailing backslash, but for a drive's root.
+Function TrimFolder
+    StrCpy $R9 $R8 1 -1
+    StrLen $R7 $R8
+    ${If} $R9 == "\"
+    ${AndIf} $R7 > 3
+        StrCpy $R8 $R8 -1
+    ${EndIf}
+FunctionEnd
+
+; $R8: the folder of a machine-wide registered installer's command in $LocatorText
+; (cut $LocatorCut before its "%"), when it holds the three libraries; else empty.
+Function FolderOfRegisteredInstaller
+    StrCpy $R8 ""
+    ${If} $LocatorText == ""
+        Return
+    ${EndIf}
+    StrCpy $LocatorCommand $LocatorText
+    Call ProgramFromCommand
+    ${GetParent} $LocatorCommand $R8
+    Call TrimFolder
+    Call MissingLibraries
+    ${If} $R8 == ""
+    ${OrIf} $R9 != ""
+        StrCpy $R8 ""
+    ${EndIf}
+FunctionEnd
+
+; $FoundFolder and $FoundWhere: the folder the HotSync software registered for
+; this account, where it holds the libraries; else the folder of the standard
+; installer registered for every user (the sources Pelorin's locator reads), where
+; that holds them; else the registered one all the same, which the folder check
+; then refuses by name.
+Function FindSyncFolder
+    StrCpy $FoundWhere ""
+    !insertmacro LocatorReadValue HKCU ${HKEY_CURRENT_USER_HANDLE} "${DESKTOP_CORE_KEY}" "Path"
+    StrCpy $R8 $LocatorText
+    Call TrimFolder
+    StrCpy $FoundFolder $R8
+    ${If} $FoundFolder != ""
+        Call MissingLibraries
+        ${If} $R9 == ""
+            StrCpy $FoundWhere user
+            Return
+        ${EndIf}
+    ${EndIf}
+    !insertmacro LocatorReadValue HKLM ${HKEY_LOCAL_MACHINE_HANDLE} "Software\Classes\${INSTAPP_COMMAND_KEY}" ""
+    !insertmacro LocatorExpand ${HKEY_LOCAL_MACHINE_HANDLE} "Software\Classes\${INSTAPP_COMMAND_KEY}"
+    StrCpy $LocatorCut 1
+    Call FolderOfRegisteredInstaller
+    ${If} $R8 == ""
+        !insertmacro LocatorReadValue HKLM ${HKEY_LOCAL_MACHINE_HANDLE} "Software\Classes\${INSTALLBUDDY_COMMAND_KEY}" ""
+        !insertmacro LocatorExpand ${HKEY_LOCAL_MACHINE_HANDLE} "Software\Classes\${INSTALLBUDDY_COMMAND_KEY}"
+        StrCpy $LocatorCut 2
+        Call FolderOfRegisteredInstaller
+    ${EndIf}
+    ${If} $R8 != ""
+        StrCpy $FoundFolder $R8
+        StrCpy $FoundWhere machine
+    ${ElseIf} $FoundFolder != ""
+        StrCpy $FoundWhere user
+    ${EndIf}
+FunctionEnd
+
+; $R9: why $INSTDIR cannot take Pelorin, or empty when it holds the three libraries.
+Function ExplainUnfitFolder
+    StrCpy $R9 ""
+    ${If} $INSTDIR == ""
+        StrCpy $R9 "No HotSync software is registered on this PC for the account $SetupAccount (${DESKTOP_CORE_KEY}, Path), nor for every user. Install the HotSync software first, or choose its folder."
+        Return
+    ${EndIf}
+    StrCpy $R8 $INSTDIR
+    Call MissingLibraries
+    ${If} $R9 != ""
+        StrCpy $R9 "The folder $\"$INSTDIR$\" is not the HotSync software's folder: it lacks$R9$\r$\nPelorin needs these libraries beside it."
+        ${If} $FoundFolder != ""
+        ${AndIf} $FoundFolder != $INSTDIR
+            StrCpy $R9 "$R9$\r$\nThe HotSync software's folder registered on this PC is $\"$FoundFolder$\": the field shows it again."
+        ${EndIf}
+    ${EndIf}
+FunctionEnd
+
+Function .onInit
+    Call RefuseNonAdministrator
+    Call CompareAccounts
+    Call FindSyncFolder
+    ; /D= names the folder itself; otherwise the one found.
+    ${If} $INSTDIR == ""
+        StrCpy $INSTDIR $FoundFolder
+    ${EndIf}
+    ${If} $AnotherAccount == yes
+        ; The Send To menu would be this account's, not the desktop user's.
+        SectionSetFlags ${SecSendTo} ${SF_RO}
+        SectionSetText ${SecSendTo} "Send To entry (not made: this setup runs as another account)"
+    ${EndIf}
+    ; A silent setup has no pages: it refuses here, before writing anything.
+    ${If} ${Silent}
+        Call ExplainUnfitFolder
+        ${If} $R9 != ""
+            SetErrorLevel ${EXIT_NO_FOLDER}
+            Quit
+        ${EndIf}
+        Call WaitUntilPelorinIsClosed
+        ${If} $R9 != yes
+            SetErrorLevel ${EXIT_PELORIN_OPEN}
+            Quit
+        ${EndIf}
+    ${EndIf}
+FunctionEnd
+
+; ---- The folder page: what was found and why, the folder, and a Browse that
+; offers no "Make New Folder" (a new folder can never hold the libraries).
+
+Function FolderPageShow
+    !insertmacro MUI_HEADER_TEXT "HotSync software's folder" "Pelorin goes beside the HotSync libraries."
+    nsDialogs::Create 1018
+    Pop $0
+    ${If} $0 == error
+        Abort
+    ${EndIf}
+    ${If} $FoundWhere == user
+        StrCpy $1 "The HotSync software registered $\"$FoundFolder$\" for the account $SetupAccount."
+    ${ElseIf} $FoundWhere == machine
+        StrCpy $1 "The HotSync software's installer is registered for every user of this PC in $\"$FoundFolder$\"."
+    ${ElseIf} $AnotherAccount == yes
+        StrCpy $1 "The field is empty: this setup runs as $SetupAccount, not as $DesktopAccount who uses this desktop, and no HotSync software is registered for $SetupAccount or for every user. Choose the folder yourself."
+    ${Else}
+        StrCpy $1 "The field is empty: no HotSync software is registered for the account $SetupAccount or for every user of this PC. Choose its folder yourself, or install the HotSync software first."
+    ${EndIf}
+    ${NSD_CreateLabel} 0 0 100% 64u "Pelorin works beside the HotSync libraries (INSTAIDE.dll, CONDMGR.dll and UserData.dll), so it goes into the HotSync software's folder. $1$\r$\n$\r$\nTo find the folder: right-click the HotSync Manager's shortcut and choose Open file location (Find Target on older Windows)."
+    Pop $FolderPage.Text
+    ${NSD_CreateGroupBox} 0 70u 100% 34u "HotSync software's folder (the one holding INSTAIDE.dll)"
+    Pop $0
+    ${NSD_CreateText} 8u 84u -72u 12u "$INSTDIR"
+    Pop $FolderPage.Field
+    ${NSD_OnChange} $FolderPage.Field FolderPageChanged
+    ${NSD_CreateBrowseButton} -60u 83u 52u 14u "B&rowse..."
+    Pop $0
+    ${NSD_OnClick} $0 FolderPageBrowse
+    Push $FolderPage.Field
+    Call FolderPageChanged
+    nsDialogs::Show
+FunctionEnd
+
+; Next only with a folder named.
+Function FolderPageChanged
+    Pop $0
+    ${NSD_GetText} $FolderPage.Field $0
+    GetDlgItem $1 $HWNDPARENT 1
+    ${If} $0 == ""
+        EnableWindow $1 0
+    ${Else}
+        EnableWindow $1 1
+    ${EndIf}
+FunctionEnd
+
+!define BIF_RETURNONLYFSDIRS 0x0001
+!define BIF_NEWDIALOGSTYLE 0x0040
+!define BIF_NONEWFOLDERBUTTON 0x0200
+Function FolderPageBrowse
+    Pop $0
+    System::Alloc 520
+    Pop $2
+    System::Call '*(p $HWNDPARENT, p 0, p r2, w "Choose the folder that holds INSTAIDE.dll, the HotSync software$\'s folder:", i ${BIF_RETURNONLYFSDIRS}|${BIF_NEWDIALOGSTYLE}|${BIF_NONEWFOLDERBUTTON}, p 0, p 0, i 0) p .r1'
+    System::Call 'shell32::SHBrowseForFolderW(p r1) p .r3'
+    ${If} $3 != 0
+        System::Call 'shell32::SHGetPathFromIDListW(p r3, w .r4) i .r5'
+        System::Call 'ole32::CoTaskMemFree(p r3)'
+        ${If} $5 != 0
+            ${NSD_SetText} $FolderPage.Field $4
+        ${EndIf}
+    ${EndIf}
+    System::Free $1
+    System::Free $2
+FunctionEnd
+
+Function FolderPageLeave
+    ${NSD_GetText} $FolderPage.Field $INSTDIR
+    StrCpy $R8 $INSTDIR
+    Call TrimFolder
+    StrCpy $INSTDIR $R8
+    Call ExplainUnfitFolder
+    ${If} $R9 != ""
+        MessageBox MB_OK|MB_ICONEXCLAMATION "$R9"
+        ${If} $FoundFolder != ""
+            ${NSD_SetText} $FolderPage.Field $FoundFolder
+        ${EndIf}
+        Abort
+    ${EndIf}
+    Call WaitUntilPelorinIsClosed
+    ${If} $R9 != yes
+        Abort
+    ${EndIf}
+FunctionEnd
+
+Function ComposeFinishText
+    StrCpy $FinishText "Pelorin is in $INSTDIR, and Windows offers it for handheld files (.prc, .pdb, .pqa).$\r$\n$\r$\nTo install such a file: right-click it and choose Open with, Pelorin"
+    ${If} ${SectionIsSelected} ${SecSendTo}
+        StrCpy $FinishText "$FinishText, or Send To, Pelorin"
+    ${EndIf}
+    StrCpy $FinishText "$FinishText. To have a double-click open them with Pelorin, choose $\"Make Pelorin the opener of handheld files$\" in the Start menu."
+    ${If} $AnotherAccount == yes
+        StrCpy $FinishText "$FinishText$\r$\n$\r$\nThis setup ran as $SetupAccount, not as $DesktopAccount, so it made no Send To entry. For one, $DesktopAccount presses Win+R, types shell:sendto, and in the folder that opens makes a shortcut named Pelorin to $INSTDIR\Pelorin.exe."
+    ${EndIf}
+FunctionEnd
 
 ; ---- Uninstalling.
 
-; A candidate-opener entry of one class layer: the ProgID's value under the
-; extension's OpenWithProgids. A key left with no value and no subkey held
-; only Pelorin's entries (/ifempty checks both), and goes too.
-!macro RemoveOpenWithProgId root classes extension progId
-    DeleteRegValue ${root} "${classes}\${extension}\OpenWithProgids" "${progId}"
-    DeleteRegKey /ifempty ${root} "${classes}\${extension}\OpenWithProgids"
-    DeleteRegKey /ifempty ${root} "${classes}\${extension}"
+Function un.onInit
+    Call un.RefuseNonAdministrator
+    Call un.CompareAccounts
+    ${If} ${Silent}
+        Call un.WaitUntilPelorinIsClosed
+        ${If} $R9 != yes
+            SetErrorLevel ${EXIT_PELORIN_OPEN}
+            Quit
+        ${EndIf}
+    ${EndIf}
+FunctionEnd
+
+Function un.RefuseWhilePelorinIsOpen
+    Call un.WaitUntilPelorinIsClosed
+    ${If} $R9 != yes
+        Abort
+    ${EndIf}
+FunctionEnd
+
+Function un.ComposeFinishText
+    StrCpy $FinishText "Pelorin is removed from this PC, with its entries for every user and those of the account $SetupAccount. The HotSync software and the files queued for a HotSync stay."
+    ${If} $AnotherAccount == yes
+        StrCpy $FinishText "$FinishText$\r$\n$\r$\nThis uninstaller ran as $SetupAccount, not as $DesktopAccount, who uses this desktop: $DesktopAccount's own Pelorin entries stay (the settings, the Send To entry, and any file type made Pelorin's in that account's own classes). README.txt lists them, with a command that removes each."
+    ${EndIf}
+FunctionEnd
+
+; One class value of a type handed back (HandBackTypes, from the generated
+; include): with an installer found ($R0), what "/u" writes; without one,
+; Pelorin's value taken out, so the type opens no deleted program.
+!macro HandBackClassValue ROOT KEY NAME OURS THEIRS
+    ${If} $R0 != ""
+        WriteRegStr ${ROOT} "${KEY}" "${NAME}" "${THEIRS}"
+    ${Else}
+        ReadRegStr $R2 ${ROOT} "${KEY}" "${NAME}"
+        ${If} $R2 == "${OURS}"
+        ${OrIf} $R2 == $R3
+            DeleteRegValue ${ROOT} "${KEY}" "${NAME}"
+            DeleteRegKey /ifempty ${ROOT} "${KEY}"
+        ${EndIf}
+    ${EndIf}
 !macroend
 
-!macro RemoveClassEntries root classes
-    DeleteRegKey ${root} "${classes}\Applications\Pelorin.exe"
-    DeleteRegKey /ifempty ${root} "${classes}\Applications"
-    !insertmacro RemoveOpenWithProgId ${root} "${classes}" .pdb pdbFile
-    !insertmacro RemoveOpenWithProgId ${root} "${classes}" .pqa pqaFile
-    !insertmacro RemoveOpenWithProgId ${root} "${classes}" .prc prcFile
-    ; Pelorin's own classes, which name only Pelorin, and the offers naming them.
-    DeleteRegKey ${root} "${classes}\Pelorin.pdb"
-    DeleteRegKey ${root} "${classes}\Pelorin.pqa"
-    DeleteRegKey ${root} "${classes}\Pelorin.prc"
-    !insertmacro RemoveOpenWithProgId ${root} "${classes}" .pdb Pelorin.pdb
-    !insertmacro RemoveOpenWithProgId ${root} "${classes}" .pqa Pelorin.pqa
-    !insertmacro RemoveOpenWithProgId ${root} "${classes}" .prc Pelorin.prc
+; $R1 "yes" when a type's open command in one layer starts this Pelorin.exe: as
+; every start writes it, or bare as earlier versions did; $R3 the command.
+!macro PelorinOpens ROOT KEY OURS
+    StrCpy $R1 ""
+    ReadRegStr $R3 ${ROOT} "${KEY}" ""
+    ${If} $R3 == "${OURS}"
+    ${OrIf} $R3 == "$INSTDIR\Pelorin.exe %1"
+        StrCpy $R1 yes
+    ${EndIf}
+!macroend
+
+; The program chosen for a type under the user's FileExts, where it is Pelorin.
+!macro HandBackChoice KEY NAME OURS THEIRS
+    ReadRegStr $R2 HKCU "${KEY}" "${NAME}"
+    ${If} $R2 S== "${OURS}"
+        ${If} $R0 != ""
+            WriteRegStr HKCU "${KEY}" "${NAME}" "${THEIRS}"
+        ${Else}
+            DeleteRegValue HKCU "${KEY}" "${NAME}"
+            DeleteRegKey /ifempty HKCU "${KEY}"
+        ${EndIf}
+    ${EndIf}
 !macroend
 
 Section "Uninstall"
-    ; Pelorin hands the types back to the standard installer while it is still there.
-    ExecWait '"$INSTDIR\Pelorin.exe" /u'
+    Call un.WaitUntilPelorinIsClosed
+    ${If} $R9 != yes
+        SetErrorLevel ${EXIT_PELORIN_OPEN}
+        Quit
+    ${EndIf}
 
-    ReadRegStr $R0 HKLM "${ARP_KEY}" "SendToShortcut"
-    ${If} $R0 != ""
-        Delete "$R0"
+    ; The types back to the standard installer, as "Pelorin.exe /u" would, but
+    ; without starting anything from the install folder: this runs elevated.
+    ; An installer path that names no file counts as none found.
+    Call un.FindStandardInstaller
+    StrCpy $R0 $StandardInstaller
+    ${IfNot} ${FileExists} "$R0"
+        StrCpy $R0 ""
+    ${EndIf}
+    !insertmacro HandBackTypes HKLM
+    !insertmacro HandBackTypes HKCU
+    !insertmacro HandBackChoices
+
+    ReadRegStr $R4 HKLM "${ARP_KEY}" "SendToShortcut"
+    ${If} $R4 != ""
+        Delete "$R4"
     ${EndIf}
     SetShellVarContext all
-    Delete "$SMPROGRAMS\Pelorin.lnk"
+    Delete "$SMPROGRAMS\${OPENER_LINK}"
+    Delete "$SMPROGRAMS\${EARLIER_LINK}"
     ; Only Pelorin's own files: the folder is the HotSync software's.
     Delete "$INSTDIR\Pelorin.exe"
     Delete "$INSTDIR\${UNINSTALLER}"
 
-    ; Pelorin.exe and this uninstaller are both 32-bit: they see the same
-    ; classes on 64-bit Windows (shared since 7, redirected and reflected on XP
-    ; x64 and Vista).
-    !insertmacro RemoveClassEntries HKLM "Software\Classes"
-    !insertmacro RemoveClassEntries HKCU "Software\Classes"
-    DeleteRegValue HKCU "Software\RegisteredApplications" "Pelorin"
-    DeleteRegKey /ifempty HKCU "Software\RegisteredApplications"
+    ; Pelorin's own entries: machine-wide in both views on 64-bit Windows (the
+    ; setup's, and those a 32-bit Pelorin wrote itself), and this account's.
+    ${If} ${RunningX64}
+        SetRegView 64
+        !insertmacro RemoveCandidateEntries HKLM
+        SetRegView default
+    ${EndIf}
+    !insertmacro RemoveCandidateEntries HKLM
+    !insertmacro RemoveCandidateEntries HKCU
     DeleteRegKey HKCU "Software\Pelorin"
     DeleteRegKey HKLM "${ARP_KEY}"
     ; SHCNE_ASSOCCHANGED: "Open with" lists forget Pelorin.

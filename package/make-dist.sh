@@ -6,16 +6,22 @@
 # the archive holds its entries in a fixed order with fixed modes and no
 # owners or extra times, and the setup stores no file dates.
 #
-#   package/make-dist.sh <Pelorin.exe> <product.env> <output folder>
+# With PELORIN_SIGN_PFX naming a PKCS#12 file, Pelorin.exe, the uninstaller
+# and the setup are signed (package/sign.sh), each at that same time.
+#
+#   package/make-dist.sh <Pelorin.exe> <product.env> <output folder> <entries include>
 #
 # product.env is the build's list of the product's facts (cmake/product.env.in):
-# the version, the publisher and the copyright year come from there.
+# the version, the publisher and the copyright year come from there. The
+# entries include is the setup's registry entries, made from the program's own
+# (package/NsisEntries.cpp).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-exe="$1" out="$3"
+exe="$1" out="$3" entries="$4"
 source "$2"
 version="$PELORIN_VERSION"
 epoch="${SOURCE_DATE_EPOCH:-$(git -C "$here" log -1 --format=%ct 2>/dev/null || stat -c %Y "$here/Pelorin.nsi")}"
+export SOURCE_DATE_EPOCH="$epoch"
 zip_name="Pelorin-$version.zip"
 setup_name="Pelorin-$version-setup.exe"
 
@@ -26,6 +32,12 @@ trap 'rm -rf "$stage"' EXIT
 # Windows text files: CRLF line ends.
 to_windows_text() { sed 's/\r*$/\r/' "$1" >"$2"; }
 cp "$exe" "$stage/Pelorin.exe"
+signing=()
+if [ -n "${PELORIN_SIGN_PFX:-}" ]; then
+    bash "$here/sign.sh" "$stage/Pelorin.exe"
+    # makensis signs the uninstaller before it packs it, and the setup it writes.
+    signing=(-DSIGN="$here/sign.sh")
+fi
 to_windows_text "$here/README.txt" "$stage/README.txt"
 to_windows_text "$here/../LICENSE" "$stage/LICENSE.txt"
 chmod 644 "$stage"/*
@@ -35,6 +47,6 @@ rm -f "$out/$zip_name" "$out/$setup_name" "$out/SHA256SUMS"
 # zip stores local times: UTC makes them the same everywhere.
 (cd "$stage" && TZ=UTC zip -q -X -D "$out/$zip_name" Pelorin.exe README.txt LICENSE.txt)
 makensis -V2 -DVERSION="$version" -DPUBLISHER="$PELORIN_PUBLISHER" -DCOPYRIGHT_YEAR="$PELORIN_COPYRIGHT_YEAR" \
-    -DPROGRAM="$stage/Pelorin.exe" -DLICENSE="$stage/LICENSE.txt" \
+    -DPROGRAM="$stage/Pelorin.exe" -DLICENSE="$stage/LICENSE.txt" -DENTRIES="$entries" "${signing[@]}" \
     -DOUTFILE="$out/$setup_name" "$here/Pelorin.nsi"
 (cd "$out" && sha256sum "$zip_name" "$setup_name" >SHA256SUMS)

@@ -41,7 +41,7 @@ install_sync_software() {
     shift
     local folder="$WINEPREFIX/drive_c/Program Files/$name"
     make_sync_folder "$folder" "$@"
-    wine reg add 'HKCU\Software\U.S. Robotics\Pilot Desktop\Core' /v Path /d "C:\Program Files\$name" /f \
+    wine reg add 'HKCU\Software\U.S. Robotics\Pilot Desktop\Core' /v Path /d "C:\\Program Files\\$name" /f \
         </dev/null >/dev/null 2>&1
     echo "$folder"
 }

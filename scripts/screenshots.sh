@@ -4,7 +4,10 @@
 # fresh prefix holding the stand-in sync software; the pictures go to docs/, to be looked at for
 # anything cut or overlapping.
 #
-#   scripts/screenshots.sh [folder]     (default: docs)
+# Then the setup's pages and the uninstaller's confirmation, at 100%; "setup" after the folder takes
+# those alone.
+#
+#   scripts/screenshots.sh [folder [setup]]     (default: docs)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/common.sh"
@@ -17,6 +20,7 @@ start_virtual_display
 sample='C:\Program Files\HotSync Pictures\Hello World.prc'
 
 for dpi in 96 144 192; do
+    [ "${2:-}" != setup ] || break
     fresh_wine_prefix "$build_dir/screenshot-prefix"
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1
     sync_dir="$(install_sync_software "HotSync Pictures" Pelorin.exe)"
@@ -36,6 +40,7 @@ for dpi in 96 144 192; do
 done
 
 # One dialog for three files sent together, at 100%.
+if [ "${2:-}" != setup ]; then
 fresh_wine_prefix "$build_dir/screenshot-prefix"
 sync_dir="$(install_sync_software "HotSync Pictures" Pelorin.exe)"
 for name in "Hello World.prc" "Hello Notes.pdb" "Hello Query.pqa"; do cp "$root_dir/samples/Hello World.prc" "$sync_dir/$name"; done
@@ -49,3 +54,55 @@ screenshot_window "$PELORIN_CAPTION" "$out/install-dialog-three-files.png"
 driver click "$PELORIN_CAPTION" 2
 wait "$pelorin_pid"
 echo "three files: ${out#"$root_dir/"}/install-dialog-three-files.png"
+fi
+
+# The setup's pages under Wine at 100%: the folder page, the message while Pelorin is open, the
+# finish page, and the uninstaller's confirmation. The setup's pages add a blank to the window's
+# caption; its folder page (the script's own) does not, nor do message boxes, which stand above the
+# window and are found first. A press that opens the folder page returns at once.
+setup_caption="Pelorin $PELORIN_VERSION Setup"
+uninstall_caption="Pelorin $PELORIN_VERSION Uninstall"
+fresh_wine_prefix "$build_dir/screenshot-prefix"
+sync_dir="$(install_sync_software "HotSync Pictures" Pelorin.exe)"
+cp "$root_dir/samples/Hello World.prc" "$sync_dir/"
+wine "$build_dir/dist/Pelorin-$PELORIN_VERSION-setup.exe" </dev/null >/dev/null 2>&1 &
+setup_pid=$!
+driver click "$setup_caption " 1
+driver press "$setup_caption " 1
+sleep 0.5
+screenshot_window "$setup_caption" "$out/setup-folder-page.png"
+driver press "$setup_caption" 1
+driver wait "$setup_caption " >/dev/null && sleep 0.5
+screenshot_window "$setup_caption " "$out/setup-finish-page.png"
+driver click "$setup_caption " 1
+wait "$setup_pid"
+echo "setup: ${out#"$root_dir/"}/setup-folder-page.png, ${out#"$root_dir/"}/setup-finish-page.png"
+
+# Pelorin open (its prompt answered No), then the setup again, to its folder page's Install.
+wine "$sync_dir/Pelorin.exe" "$sample" </dev/null >/dev/null 2>&1 &
+pelorin_pid=$!
+driver click "Make Default?" 1010
+driver wait "$PELORIN_CAPTION" >/dev/null
+wine "$build_dir/dist/Pelorin-$PELORIN_VERSION-setup.exe" </dev/null >/dev/null 2>&1 &
+setup_pid=$!
+driver click "$setup_caption " 1
+driver press "$setup_caption " 1
+driver press "$setup_caption" 1
+driver text "$setup_caption" 65535 >/dev/null
+screenshot_window "$setup_caption" "$out/setup-pelorin-open.png"
+driver click "$setup_caption" 2
+driver press "$setup_caption" 2
+driver click "$setup_caption" 6
+# Cancelled: the setup ends with 1.
+wait "$setup_pid" || true
+driver click "$PELORIN_CAPTION" 2
+wait "$pelorin_pid"
+echo "in use: ${out#"$root_dir/"}/setup-pelorin-open.png"
+
+# The uninstaller re-runs itself from %TEMP%: its window is another process's.
+wine "$sync_dir/Uninstall Pelorin.exe" </dev/null >/dev/null 2>&1
+driver wait "$uninstall_caption " >/dev/null && sleep 0.5
+screenshot_window "$uninstall_caption " "$out/uninstall-confirmation.png"
+driver click "$uninstall_caption " 2
+echo "uninstall: ${out#"$root_dir/"}/uninstall-confirmation.png"
+stop_wine "$WINEPREFIX"

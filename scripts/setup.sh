@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs what the build, the tests and the demo need on Debian 12, when missing:
 # the 32-bit MinGW-w64 cross toolchain, CMake, Wine with 32-bit support, a
-# virtual display, the GoogleTest sources, zip and NSIS for the release files, and the tools
-# that write the real files the handheld-file check is tested on (txt2pdbdoc, libpalm-perl, lld).
+# virtual display, the GoogleTest sources, zip and NSIS for the release files, osslsigncode
+# and openssl to sign them (and to test the signing), and the tools that write the real
+# files the handheld-file check is tested on (txt2pdbdoc, libpalm-perl, lld).
 set -euo pipefail
 
 packages=(cmake make python3 g++-mingw-w64-i686-win32 gcc-mingw-w64-i686-win32 binutils-mingw-w64-i686
           mingw-w64-i686-dev googletest wine wine32:i386 xvfb xauth imagemagick clang
-          libclang-rt-14-dev clang-format time fonts-wine nsis zip unzip txt2pdbdoc libpalm-perl lld)
+          libclang-rt-14-dev clang-format time fonts-wine nsis zip unzip txt2pdbdoc libpalm-perl lld
+          osslsigncode openssl)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -4,6 +4,8 @@
 //   PelorinDriver wait   <caption>               prints the window's screen rectangle: left top width height
 //   PelorinDriver select <caption> <id> <index>  selects a list entry
 //   PelorinDriver click  <caption> <id>          presses a button (or ticks a box)
+//   PelorinDriver press  <caption> <id>          presses a button and returns at once, where what the button
+//                                                opens runs a message loop of its own (a setup's custom page)
 //   PelorinDriver items  <caption> <id>          prints a list's entries, one a line
 //   PelorinDriver text   <caption> <id>          prints a control's text, from the first window with that
 //                                                caption that has the control (a message box's text is 65535)
@@ -34,7 +36,8 @@ HWND WaitForWindowWithControl(const char* caption, int id) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: PelorinDriver wait|select|click|items|text <caption> [id [index]]\n");
+        std::fprintf(stderr,
+                     "usage: PelorinDriver wait|select|click|press|items|text <caption> [id [index]]\n");
         return 2;
     }
     const char* command = argv[1];
@@ -54,6 +57,10 @@ int main(int argc, char** argv) {
         driver::SelectComboItem(dialog, id, std::atoi(argv[4]));
     } else if (std::strcmp(command, "click") == 0 && argc > 3) {
         SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+    } else if (std::strcmp(command, "press") == 0 && argc > 3) {
+        // Posted: the window's own loop runs the press, not a sent message's handler, within
+        // which Wine delivers no further sent message to that window.
+        PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
     } else if (readsText) {
         // The wide message: it crosses processes whole.
         const HWND control = GetDlgItem(dialog, id);

@@ -33,6 +33,7 @@ fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
+
 expect_eq() {
     [ "$2" = "$3" ] || fail "$1: expected [$2], got [$3]"
 }
@@ -150,10 +151,14 @@ unexpected_changes() {
     changes "$before" "$after" | { grep -Ev "${allowed:-^\$.}" || true; }
 }
 
-# The data of one value in a state file, or nothing.
+# The data of one value in a state file, or nothing; the key's name in any letter case, as Windows matches it.
 value_in() {
     local key="$2 [$3] "
-    awk -v prefix="$key" 'index($0, prefix) == 1 { print substr($0, length(prefix) + 1) }' "$1"
+    awk -v prefix="$key" 'tolower(substr($0, 1, length(prefix))) == tolower(prefix) { print substr($0, length(prefix) + 1) }' "$1"
+}
+# The names of a key's values in a state file, one a line.
+value_names_in() {
+    awk -v key="$2 [" 'index($0, key) == 1 { rest = substr($0, length(key) + 1); print substr(rest, 1, index(rest, "] ") - 1) }' "$1"
 }
 has_line() { grep -qxF -- "$2" "$1"; }
 
@@ -203,7 +208,17 @@ install_sync_software() {
 # ---- What the setup installs, and using it.
 
 arp_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelorin'
-start_menu_link='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Pelorin.lnk'
+start_menu_link='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Make Pelorin the opener of handheld files.lnk'
+# What the setup adds machine-wide for Pelorin to be offered (as change lines):
+# its application entry, classes of its own, the extensions' OpenWithProgids
+# values, its capabilities and its registered name.
+candidate_changes=(
+    '^\+ HKLM\\Software\\Classes\\Applications\\Pelorin\.exe(\\| |$)'
+    '^\+ HKLM\\Software\\Classes\\Pelorin\.[a-z]+(\\| |$)'
+    '^\+ HKLM\\Software\\Classes\\\.(pdb|pqa|prc)(\\OpenWithProgids( \[[^]]*\] "")?)?$'
+    '^\+ HKLM\\Software\\Pelorin(\\| |$)'
+    '^\+ HKLM\\Software\\RegisteredApplications( \[Pelorin\] .*)?$'
+)
 send_to_link='C:\users\root\AppData\Roaming\Microsoft\Windows\SendTo\Pelorin.lnk'
 # Three handheld files, one with blanks in its name, sent together as a selection is.
 handheld_files=('C:\Handheld Files\Memo.prc' 'C:\Handheld Files\To Do.pdb' 'C:\Handheld\Clock.pqa')
@@ -241,4 +256,21 @@ run_setup() {
     read -ra words <<<"${1:-}"
     run_wine "$setup_exe" /S "${words[@]}" || status=$?
     echo "$status"
+}
+
+# The entries the setup writes machine-wide (the generated include in
+# PELORIN_ENTRIES), imported into the user's part as a start of Pelorin writes
+# them where the machine's classes are refused: the classes into HKCU's, the
+# rest at their own paths. $1 is the folder Pelorin is installed in.
+seed_user_entries() {
+    sed -n 's/^ *WriteRegStr HKLM "\([^"]*\)" "\([^"]*\)" "\(.*\)"$/\1|\2|\3/p' "${PELORIN_ENTRIES:?}" |
+        while IFS='|' read -r key name text; do
+            text="${text//\$\\\"/\"}"
+            text="${text//\$INSTDIR/$1}"
+            text="${text//\$\$/\$}"
+            text="${text//\\/\\\\}"
+            text="${text//\"/\\\"}"
+            echo "[HKEY_CURRENT_USER\\$key]"
+            if [ -z "$name" ]; then echo "@=\"$text\""; else echo "\"$name\"=\"$text\""; fi
+        done | import_registry
 }

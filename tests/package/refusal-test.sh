@@ -19,35 +19,36 @@ an_empty_folder_given() {
 
 # The folder page's Next, then the message's text; OK dismisses it, and
 # Cancel and Yes leave the setup. The setup's main window adds a blank to its
-# caption; its message boxes do not.
+# caption on its own pages but not on the folder page, which is the script's,
+# nor do its message boxes: a message box, above the window, is found first.
+# A press opening or leaving the folder page returns at once, as the page runs
+# a message loop of its own.
 refuse_interactively() {
     local words=()
     read -ra words <<<"$1"
     local caption="Pelorin $PELORIN_VERSION Setup"
     start_wine "$setup_exe" "${words[@]}"
     local setup=$!
-    driver click "$caption " 1 && driver click "$caption " 1 || fail "no licence or components page"
-    # The page's Next returns once the message is answered.
-    driver click "$caption " 1 &
-    local next=$!
+    driver click "$caption " 1 && driver press "$caption " 1 || fail "no licence or components page"
+    driver press "$caption" 1 || fail "no folder page"
     driver text "$caption" 65535 >"$work/message"
     driver click "$caption" 1
-    wait "$next" || fail "no folder page"
-    driver click "$caption " 2 &
+    driver press "$caption" 2
     driver click "$caption" 6 || fail "no question before leaving"
-    wait $! "$setup" || true
+    wait "$setup" || true
 }
 
-# Each case: how the prefix is prepared, the arguments after /S, and the
-# folder named and the libraries listed on the folder page (none: the page
-# has no folder to offer, and its Next stays disabled).
+# Each case: how the prefix is prepared, the arguments after /S, the folder
+# named and the libraries listed on the folder page (none: the page has no
+# folder to offer, and its Next stays disabled), and the registered folder the
+# message names besides, where it is another.
 cases=(
-    "no_sync_software|||"
-    "registered_folder_lacking_a_library||$sync_folder|UserData.dll"
-    "an_empty_folder_given|/D=C:\\Empty Folder|C:\\Empty Folder|INSTAIDE.dll CONDMGR.dll UserData.dll"
+    "no_sync_software||||"
+    "registered_folder_lacking_a_library||$sync_folder|UserData.dll|"
+    "an_empty_folder_given|/D=C:\\Empty Folder|C:\\Empty Folder|INSTAIDE.dll CONDMGR.dll UserData.dll|$sync_folder"
 )
 for case in "${cases[@]}"; do
-    IFS='|' read -r prepare args folder missing <<<"$case"
+    IFS='|' read -r prepare args folder missing registered <<<"$case"
     echo "-- $prepare, silent"
     use_new_prefix "$prepare"
     "$prepare"
@@ -63,7 +64,10 @@ for case in "${cases[@]}"; do
     expect_eq "$prepare: the folder page's message" \
         "$(printf 'The folder "%s" is not the HotSync software'"'"'s folder: it lacks\n' "$folder"
            printf '    %s\n' $missing
-           echo 'Pelorin needs these libraries beside it.')" \
+           echo 'Pelorin needs these libraries beside it.'
+           [ -z "$registered" ] ||
+               printf 'The HotSync software'"'"'s folder registered on this PC is "%s": the field shows it again.\n' \
+                   "$registered")" \
         "$(tr -d '\r' <"$work/message")"
     prefix_state >"$work/after"
     written="$(changes "$work/before" "$work/after")"

@@ -1,0 +1,21 @@
+; Writes the standard installer's path, as the uninstaller's locator
+; (package/Locator.nsh) finds it, into the file named on its command line
+; (UTF-16LE), for the package test that holds it to Pelorin's own.
+Unicode true
+OutFile "${OUTFILE}"
+RequestExecutionLevel user
+SilentInstall silent
+SetDateSave off
+
+!include FileFunc.nsh
+!include "${__FILEDIR__}\..\..\package\Locator.nsh"
+!insertmacro LocatorProgramFromCommand ""
+!insertmacro LocatorFindStandardInstaller ""
+
+Section
+    ${GetParameters} $0
+    Call FindStandardInstaller
+    FileOpen $1 "$0" w
+    FileWriteUTF16LE $1 "$StandardInstaller"
+    FileClose $1
+SectionEnd

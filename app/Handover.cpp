@@ -2,9 +2,9 @@
 
 #include "app/HandoverBlock.h"
 
-#include <sddl.h>
+#include "framework/KernelHandle.h"
 
-#include <memory>
+#include <sddl.h>
 
 namespace {
 
@@ -17,12 +17,6 @@ constexpr DWORD kPauseMs = 25;
 // Enough of another process to open its token, from Vista on; it is granted where the full
 // right is not (a process of a higher integrity level). XP's headers and XP itself lack it.
 constexpr DWORD kQueryLimitedInformation = 0x1000;
-
-// A kernel handle, closed when it goes.
-struct HandleCloser {
-    void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-using KernelHandle = std::unique_ptr<void, HandleCloser>;
 
 // The user SID of the process `process` is a handle to; empty where it cannot be read.
 std::vector<BYTE> UserOfToken(HANDLE process) {
@@ -76,7 +70,7 @@ std::vector<BYTE> UserOfProcess(DWORD processId) {
     const DWORD access = GetVersionExA(&version) && version.dwMajorVersion >= 6 ? kQueryLimitedInformation
                                                                                 : PROCESS_QUERY_INFORMATION;
     const KernelHandle process(OpenProcess(access, FALSE, processId));
-    if (process.get() == nullptr) return {};
+    if (!process) return {};
     return UserOfToken(process.get());
 }
 
@@ -94,10 +88,9 @@ Handover::~Handover() {
 void Handover::End() {
     if (m_receiver != nullptr) DestroyWindow(m_receiver);
     m_receiver = nullptr;
-    if (m_owned) ReleaseMutex(m_mutex);
+    if (m_owned) ReleaseMutex(m_mutex.get());
     m_owned = false;
-    if (m_mutex != nullptr) CloseHandle(m_mutex);
-    m_mutex = nullptr;
+    m_mutex.Close();
 }
 
 bool Handover::BecomeFirst(const std::vector<std::string>& files, FileSelection& selection) {
@@ -105,8 +98,8 @@ bool Handover::BecomeFirst(const std::vector<std::string>& files, FileSelection&
     const std::string name = SessionName(user);
     // An elevated first's mutex refuses an unelevated start (and UIPI would drop its message
     // anyway, Vista on): that start shows a dialog of its own.
-    m_mutex = CreateMutexA(nullptr, FALSE, name.c_str());
-    if (m_mutex == nullptr) return true;
+    m_mutex = KernelHandle(CreateMutexA(nullptr, FALSE, name.c_str()));
+    if (!m_mutex) return true;
     const char* receiverName = name.c_str() + name.find('\\') + 1;
 
     // Bounded by the clock, not by attempts: a first that hangs, or is suspended, makes every
@@ -114,7 +107,7 @@ bool Handover::BecomeFirst(const std::vector<std::string>& files, FileSelection&
     const DWORD begin = GetTickCount();
     for (DWORD pause = 0;; pause = kPauseMs) {
         // The wait is the pause between looks too; a first that ended without letting go counts as gone.
-        const DWORD wait = WaitForSingleObject(m_mutex, pause);
+        const DWORD wait = WaitForSingleObject(m_mutex.get(), pause);
         if (wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED) {
             m_owned = true;
             CreateReceiver(receiverName, selection);

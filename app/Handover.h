@@ -4,6 +4,7 @@
 // receiver (WM_COPYDATA) and ends, until the first stops taking them.
 #pragma once
 
+#include "framework/KernelHandle.h"
 #include "ui/FileSelection.h"
 
 #include <windows.h>
@@ -31,7 +32,7 @@ private:
     static LRESULT CALLBACK ReceiverProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool CreateReceiver(const std::string& name, FileSelection& selection);
 
-    HANDLE m_mutex = nullptr;
+    KernelHandle m_mutex;
     bool m_owned = false;
     HWND m_receiver = nullptr;
 };

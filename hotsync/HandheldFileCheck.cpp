@@ -1,5 +1,7 @@
 #include "hotsync/HandheldFileCheck.h"
 
+#include "framework/KernelHandle.h"
+
 #include <windows.h>
 
 #include <vector>
@@ -7,21 +9,6 @@
 namespace handheld {
 
 namespace {
-
-// Closes the file on every way out.
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : m_handle(handle) {}
-    ~FileHandle() {
-        if (m_handle != INVALID_HANDLE_VALUE) CloseHandle(m_handle);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    HANDLE Get() const { return m_handle; }
-
-private:
-    HANDLE m_handle;
-};
 
 // The system's own words for an error, without the line break it ends them with.
 std::u16string SystemMessage(DWORD error) {
@@ -66,13 +53,13 @@ bool ReadUpTo(HANDLE file, std::size_t total, std::vector<unsigned char>& bytes)
 
 Verdict CheckFile(const std::u16string& path) {
     // Shared for writing and deleting too: a file another program holds open is still checked.
-    FileHandle file(CreateFileW(reinterpret_cast<const wchar_t*>(path.c_str()), GENERIC_READ,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.Get() == INVALID_HANDLE_VALUE) return CannotBeRead(GetLastError());
+    const KernelHandle file(CreateFileW(reinterpret_cast<const wchar_t*>(path.c_str()), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return CannotBeRead(GetLastError());
     LARGE_INTEGER size = {};
-    if (!GetFileSizeEx(file.Get(), &size)) return CannotBeRead(GetLastError());
-    return CheckOpenFile(file.Get(), static_cast<std::uint64_t>(size.QuadPart));
+    if (!GetFileSizeEx(file.get(), &size)) return CannotBeRead(GetLastError());
+    return CheckOpenFile(file.get(), static_cast<std::uint64_t>(size.QuadPart));
 }
 
 Verdict CheckOpenFile(HANDLE file, std::uint64_t size) {

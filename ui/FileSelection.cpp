@@ -1,5 +1,6 @@
 #include "ui/FileSelection.h"
 
+#include "framework/KernelHandle.h"
 #include "framework/WinApp.h"
 #include "res/ProductInfo.h"
 
@@ -58,14 +59,14 @@ std::u16string FullPath(const std::u16string& path) {
 std::u16string FileKey(const std::u16string& path) {
     // No access asked for: the file's identity is readable even where its contents are not, and
     // sharing everything leaves it free for the library and any other program.
-    const HANDLE file = CreateFileW(AsWide(path), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
+    const KernelHandle file(CreateFileW(AsWide(path), 0,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (file) {
         BY_HANDLE_FILE_INFORMATION info = {};
         // Some file systems (network shares among them) give no index: 0.
-        const bool identified = GetFileInformationByHandle(file, &info) != 0 &&
+        const bool identified = GetFileInformationByHandle(file.get(), &info) != 0 &&
                                 (info.nFileIndexHigh != 0 || info.nFileIndexLow != 0);
-        CloseHandle(file);
         if (identified) {
             // "*" begins no path, so this key never equals one made of a path.
             std::u16string key = u"*";

@@ -48,7 +48,7 @@ several_files() {
     sync_dir="$(install_sync_software "HotSync Pictures" Pelorin.exe)"
     for name in "$@"; do
         cp "$made/$name" "$sync_dir/"
-        windows_files+=("C:\Program Files\HotSync Pictures\$name")
+        windows_files+=("C:\\Program Files\\HotSync Pictures\\$name")
     done
     wine "$sync_dir/Pelorin.exe" "${windows_files[@]}" </dev/null >/dev/null 2>&1 &
     pelorin_pid=$!

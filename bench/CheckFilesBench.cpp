@@ -164,7 +164,8 @@ int main() {
         allMs.push_back(DialogAppearanceMs(files, owner));
     }
     DestroyWindow(owner.m_hWnd);
-    std::printf("install dialog drawn and waiting, median ms: one file %.1f, all %u files %.1f; the files add %.1f\n",
-                Median(oneMs), static_cast<unsigned>(files.size()), Median(allMs), Median(allMs) - Median(oneMs));
+    std::printf(
+        "install dialog drawn and waiting, median ms: one file %.1f, all %u files %.1f; the files add %.1f\n",
+        Median(oneMs), static_cast<unsigned>(files.size()), Median(allMs), Median(allMs) - Median(oneMs));
     return 0;
 }

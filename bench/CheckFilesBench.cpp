@@ -2,10 +2,14 @@
 // install dialog checks it (handheld::CheckFile), round after round, in-process.
 // Prints each round's time for the whole folder, the median, and each file's own
 // median; and, for the largest file, what reading it whole would take instead.
+// Then the install dialog itself, in-process, from its start until it stands
+// drawn and waits for the user, with every file of the folder and with the first
+// alone: the difference is what the files' check and rows add to its appearance.
 // scripts/bench.sh runs it; it reports and does not judge.
 //
 //   CheckFilesBench.exe <folder> [rounds, default 21]    (0 rounds: only list the folder)
 #include "hotsync/HandheldFileCheck.h"
+#include "ui/InstallDlg.h"
 
 #include <windows.h>
 
@@ -72,6 +76,31 @@ double ReadWholeMs(const std::u16string& path) {
     return Now() - start;
 }
 
+// The moment the dialog's loop first finds nothing left to do (its owner's WM_ENTERIDLE): it
+// is drawn, its list too. The dialog then ends, as Cancel would end it.
+double g_idleAt = 0;
+
+LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_ENTERIDLE && wParam == MSGF_DIALOGBOX && g_idleAt == 0) {
+        g_idleAt = Now();
+        EndDialog(reinterpret_cast<HWND>(lParam), IDCANCEL);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Milliseconds from the dialog's start until it waits for the user, with these files.
+double DialogAppearanceMs(const std::vector<std::u16string>& files, CWnd& owner) {
+    FileSelection selection;
+    selection.AddNamed(files);
+    CInstallDlg dialog(&owner);
+    dialog.m_selection = &selection;
+    g_idleAt = 0;
+    const double start = Now();
+    dialog.DoModal();
+    return g_idleAt - start;
+}
+
 }  // namespace
 
 int main() {
@@ -117,5 +146,26 @@ int main() {
     std::printf("largest file: %s, %.1f MB, checked in %.3f ms (median); read whole it takes %.1f ms\n",
                 largestName.c_str(), static_cast<double>(verdicts[largest].size) / (1 << 20),
                 medians[largest], ReadWholeMs(files[largest]));
+
+    // An owner of the dialog's own, only to hear when its loop goes idle.
+    WNDCLASSW ownerClass = {};
+    ownerClass.lpfnWndProc = OwnerProc;
+    ownerClass.hInstance = GetModuleHandleW(nullptr);
+    ownerClass.lpszClassName = L"CheckFilesBenchOwner";
+    RegisterClassW(&ownerClass);
+    CWnd owner;
+    owner.m_hWnd = CreateWindowExW(0, ownerClass.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                   ownerClass.hInstance, nullptr);
+    const std::vector<std::u16string> first(files.begin(), files.begin() + 1);
+    std::vector<double> oneMs;
+    std::vector<double> allMs;
+    for (int round = 0; round < rounds; ++round) {
+        oneMs.push_back(DialogAppearanceMs(first, owner));
+        allMs.push_back(DialogAppearanceMs(files, owner));
+    }
+    DestroyWindow(owner.m_hWnd);
+    std::printf(
+        "install dialog drawn and waiting, median ms: one file %.1f, all %u files %.1f; the files add %.1f\n",
+        Median(oneMs), static_cast<unsigned>(files.size()), Median(allMs), Median(allMs) - Median(oneMs));
     return 0;
 }

@@ -414,13 +414,15 @@ perl -MPalm::PDB -MPalm::Raw -e '
     @$db{qw(name type creator)} = ("Large Archive", "DATA", "PlRn");
     $db->append_Record()->{data} = "r" x 800 for 1 .. 65535;
     $db->Write($ARGV[0]) or die;' "$selection/100-large.pdb"
-echo "Checking 100 files as the install dialog does, in-process, $check_rounds rounds (median and spread):"
+echo "Checking 100 files as the install dialog does, in-process, $check_rounds rounds (median and spread),"
+echo "then the dialog itself with the 100 and with one of them, in turn:"
 check_report="$(wine "$build_dir/bin/CheckFilesBench.exe" "$(winepath -w "$selection")" "$check_rounds" \
     </dev/null 2>/dev/null | tr -d '\r')"
 echo "$check_report"
 check_ms="$(sed -n 's/^all files, ms per round: .*median \([0-9.]*\),.*/\1/p' <<<"$check_report")"
+dialog_ms="$(sed -n 's/^install dialog drawn and waiting, .*the files add \([0-9.-]*\)$/\1/p' <<<"$check_report")"
 check_ok=no
-awk -v ms="${check_ms:-9999}" -v goal="$goal_check_ms" 'BEGIN {exit !(ms <= goal)}' && check_ok=yes
+awk -v ms="${dialog_ms:-9999}" -v goal="$goal_check_ms" 'BEGIN {exit !(ms <= goal)}' && check_ok=yes
 echo
 
 # ---- Sizes.
@@ -446,5 +448,6 @@ echo "Median wall time against the baseline's (goal: at most $goal_ratio): $time
 echo "Peak memory against the baseline's (goal: at most $goal_memory_ratio): $memory_ratios"
 echo "Counted calls equal needed ones: $calls_match"
 echo "Pelorin.exe: $pelorin_bytes bytes (goal: at most $goal_bytes)"
-echo "Checking 100 files, median round: ${check_ms:-no figure} ms (goal: at most $goal_check_ms)"
+echo "What 100 files add to the dialog's appearance: ${dialog_ms:-no figure} ms (goal: at most $goal_check_ms;" \
+    "the check alone ${check_ms:-no figure} ms, median round)"
 exit 0

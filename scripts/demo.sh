@@ -37,6 +37,7 @@ run_driven() {
     echo "No display: answering as a user would."
     driver wait "Make Default?" >/dev/null && driver click "Make Default?" 1011 && echo "  Make Default? -> Yes"
     echo "  $PELORIN_CAPTION lists: $(driver items "$PELORIN_CAPTION" 1008 | paste -sd, | sed 's/,/, /g')"
+    echo "  and the file, as it checked it: $(driver items "$PELORIN_CAPTION" 1016 | paste -sd';' | sed 's/;/; /g')"
     driver select "$PELORIN_CAPTION" 1008 2
     sleep 0.5
     screenshot_window "$PELORIN_CAPTION" "$screenshot"

@@ -2,7 +2,8 @@
 # Pictures of both dialogs at the scales of today's screens: 100%, 150% and 200%, that is 96, 144
 # and 192 dots per inch, which Wine takes from the prefix's LogPixels setting. Each scale gets a
 # fresh prefix holding the stand-in sync software; the pictures go to docs/, to be looked at for
-# anything cut or overlapping.
+# anything cut or overlapping. Then, at 100%, the install dialog for three files sent together,
+# and for three handheld files and two it refuses.
 #
 # Then the setup's pages and the uninstaller's confirmation, at 100%; "setup" after the folder takes
 # those alone.
@@ -39,21 +40,35 @@ for dpi in 96 144 192; do
     echo "$dpi dpi: ${out#"$root_dir/"}/make-default-${dpi}dpi.png, ${out#"$root_dir/"}/install-dialog-${dpi}dpi.png"
 done
 
-# One dialog for three files sent together, at 100%.
 if [ "${2:-}" != setup ]; then
-fresh_wine_prefix "$build_dir/screenshot-prefix"
-sync_dir="$(install_sync_software "HotSync Pictures" Pelorin.exe)"
-for name in "Hello World.prc" "Hello Notes.pdb" "Hello Query.pqa"; do cp "$root_dir/samples/Hello World.prc" "$sync_dir/$name"; done
-wine "$sync_dir/Pelorin.exe" "$sample" 'C:\Program Files\HotSync Pictures\Hello Notes.pdb' \
-    'C:\Program Files\HotSync Pictures\Hello Query.pqa' </dev/null >/dev/null 2>&1 &
-pelorin_pid=$!
-driver click "Make Default?" 1010
-driver select "$PELORIN_CAPTION" 1008 2
-sleep 0.5
-screenshot_window "$PELORIN_CAPTION" "$out/install-dialog-three-files.png"
-driver click "$PELORIN_CAPTION" 2
-wait "$pelorin_pid"
-echo "three files: ${out#"$root_dir/"}/install-dialog-three-files.png"
+# Real handheld files and look-alikes, made by Debian's tools as the tests make them.
+made="$build_dir/screenshot-files"
+"$root_dir/tests/make-handheld-files.sh" "$made" >/dev/null
+
+# One dialog for the files given (of those made), sent together, at 100%, saved as docs/<picture>.
+several_files() {
+    local picture="$1" name windows_files=()
+    shift
+    fresh_wine_prefix "$build_dir/screenshot-prefix"
+    sync_dir="$(install_sync_software "HotSync Pictures" Pelorin.exe)"
+    for name in "$@"; do
+        cp "$made/$name" "$sync_dir/"
+        windows_files+=("C:\\Program Files\\HotSync Pictures\\$name")
+    done
+    wine "$sync_dir/Pelorin.exe" "${windows_files[@]}" </dev/null >/dev/null 2>&1 &
+    pelorin_pid=$!
+    driver click "Make Default?" 1010
+    driver select "$PELORIN_CAPTION" 1008 2
+    sleep 0.5
+    screenshot_window "$PELORIN_CAPTION" "$out/$picture"
+    driver click "$PELORIN_CAPTION" 2
+    wait "$pelorin_pid"
+    echo "$*: ${out#"$root_dir/"}/$picture"
+}
+
+several_files install-dialog-three-files.png guide.pdb hello.prc clipping.pqa
+# Three handheld files and two that are refused: a program debug database and a web page.
+several_files install-dialog-checked-files.png notes.pdb hello.prc clipping.pqa symbols.pdb not-found.prc
 fi
 
 # The setup's pages under Wine at 100%: the folder page, the message while Pelorin is open, the

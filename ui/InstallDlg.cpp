@@ -1,10 +1,12 @@
 #include "ui/InstallDlg.h"
 
 #include "framework/WinApp.h"
+#include "hotsync/HandheldFileCheck.h"
 #include "hotsync/HotSyncLibraries.h"
 #include "hotsync/InstallQueue.h"
 #include "hotsync/UserName.h"
 #include "registry/Settings.h"
+#include "ui/FileList.h"
 #include "ui/InstallDlgText.h"
 #include "ui/WebPage.h"
 
@@ -19,6 +21,15 @@ constexpr char kUnnamedUser[] = "(unnamed user)";
 constexpr int kListNameBufferSize = 256;
 // Posted by the selection when a later start has handed files over.
 constexpr UINT kFilesArrived = WM_APP + 1;
+
+// A file's row, its start read and judged. A path that names no existing file is not checked:
+// it goes to the library as it always has, and the library answers for it.
+dlgtext::FileRow CheckedRow(const SelectedFile& file) {
+    const std::u16string name = dlgtext::FileName(file.fullPath);
+    if (!IsExistingFile(file.fullPath)) return dlgtext::RowOf(name, nullptr);
+    const handheld::Verdict verdict = handheld::CheckFile(file.fullPath);
+    return dlgtext::RowOf(name, &verdict);
+}
 
 }  // namespace
 
@@ -35,6 +46,8 @@ const MessageMap* CInstallDlg::GetMessageMap() const {
         OnCommand<&CInstallDlg::OnWebLink>(IDC_WEB_LINK),
         OnMessage<&CInstallDlg::OnSysCommand>(WM_SYSCOMMAND),
         OnMessage<&CInstallDlg::ShowFiles>(kFilesArrived),
+        OnMessage<&CInstallDlg::OnMeasureItem>(WM_MEASUREITEM),
+        OnMessage<&CInstallDlg::OnDrawItem>(WM_DRAWITEM),
     };
     static const MessageMap map = MakeMessageMap(CDialog::GetMessageMap(), entries);
     return &map;
@@ -69,29 +82,65 @@ BOOL CInstallDlg::OnInitDialog() {
 
 std::vector<const char*> CInstallDlg::FilePaths() const {
     std::vector<const char*> paths;
-    if (m_selection != nullptr)
-        for (const SelectedFile& file : m_selection->Files()) paths.push_back(file.libraryPath.c_str());
+    if (m_selection == nullptr) return paths;
+    const std::vector<SelectedFile>& files = m_selection->Files();
+    for (std::size_t i = 0; i < m_rows.size() && i < files.size(); ++i)
+        if (m_rows[i].installable) paths.push_back(files[i].libraryPath.c_str());
     return paths;
+}
+
+std::size_t CInstallDlg::InstallableCount() const {
+    std::size_t count = 0;
+    for (const dlgtext::FileRow& row : m_rows) count += row.installable ? 1 : 0;
+    return count;
 }
 
 void CInstallDlg::ShowFiles() {
     if (m_selection == nullptr || m_selection->Files().empty()) return;
     const std::vector<SelectedFile>& files = m_selection->Files();
-    // Wide, so that a name the code page lacks shows as it is.
     const HWND list = ::GetDlgItem(m_hWnd, IDC_FILE_LIST);
-    ::SendMessageW(list, LB_RESETCONTENT, 0, 0);
-    for (const SelectedFile& file : files) {
-        const std::u16string name = dlgtext::FileName(file.fullPath);
-        ::SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    while (m_rows.size() < files.size()) {
+        // The row is kept first: the list asks for its height as it is added.
+        m_rows.push_back(CheckedRow(files[m_rows.size()]));
+        filelist::AddRow(list, m_rows.back());
     }
+    const std::size_t installable = InstallableCount();
+    // Wide, so that a name the code page lacks shows as it is.
     const std::u16string summary =
-        dlgtext::FilesSummary(files.size(), dlgtext::FileName(files.front().fullPath));
+        dlgtext::FilesSummary(files.size(), installable, dlgtext::FileName(files.front().fullPath));
     ::SetDlgItemTextW(m_hWnd, IDC_FILE_SUMMARY, reinterpret_cast<const wchar_t*>(summary.c_str()));
+    // Nothing to install: Install is unavailable, while Show List still opens the standard installer.
+    ::EnableWindow(::GetDlgItem(m_hWnd, IDC_INSTALL), installable > 0 ? TRUE : FALSE);
+}
+
+void CInstallDlg::OnMeasureItem(UINT id, LPARAM item) {
+    auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(item);
+    if (id != IDC_FILE_LIST || measure->itemID >= m_rows.size()) {
+        Default();
+        return;
+    }
+    measure->itemHeight = filelist::RowHeight(::GetDlgItem(m_hWnd, IDC_FILE_LIST), m_rows[measure->itemID]);
+}
+
+void CInstallDlg::OnDrawItem(UINT id, LPARAM item) {
+    const auto* draw = reinterpret_cast<const DRAWITEMSTRUCT*>(item);
+    if (id != IDC_FILE_LIST) {
+        Default();
+        return;
+    }
+    // An empty list with the focus is asked to draw its focus alone.
+    if (draw->itemID >= m_rows.size()) {
+        if ((draw->itemState & ODS_FOCUS) != 0) ::DrawFocusRect(draw->hDC, &draw->rcItem);
+        return;
+    }
+    filelist::DrawRow(*draw, m_rows[draw->itemID]);
 }
 
 void CInstallDlg::DoInstall() {
     // Nothing more is taken once installing starts; a later start opens a dialog of its own.
+    // A file taken just before, whose notice is still on its way, is checked now.
     if (m_selection != nullptr) m_selection->Close();
+    ShowFiles();
     const int selection = m_userCombo.GetCurSel();
 
     // Position 0 is "All"; -1, no selection, counts as "All" too.
@@ -109,6 +158,8 @@ void CInstallDlg::InstallForUser(int userIndex) {
 }
 
 void CInstallDlg::OnInstall() {
+    // Unavailable while no file can be installed, whichever way the command comes.
+    if (InstallableCount() == 0) return;
     DoInstall();
     EndDialog(IDC_INSTALL);
 }

@@ -4,6 +4,7 @@
 #include "framework/Dialog.h"
 #include "res/resource.h"
 #include "ui/FileSelection.h"
+#include "ui/InstallDlgText.h"
 
 #include <vector>
 
@@ -11,8 +12,8 @@ class CInstallDlg : public CDialog {
 public:
     explicit CInstallDlg(CWnd* parent);
 
-    // Queues every file of the selection for one user and readies that user's next
-    // HotSync once (hotsync/InstallQueue.h).
+    // Queues every file of the selection that can be installed for one user and readies
+    // that user's next HotSync once (hotsync/InstallQueue.h).
     void InstallForUser(int userIndex);
 
     CComboBox m_userCombo;
@@ -35,9 +36,18 @@ protected:
     HCURSOR OnQueryDragIcon();
     void OnSysCommand(UINT id, LPARAM lParam);
     void OnCancel() override;
-    // Fills the file list and the line above it.
+    // Checks the files that joined the selection since it last ran and adds their rows, then
+    // sets the line above the list and whether Install is available.
     void ShowFiles();
+    void OnMeasureItem(UINT id, LPARAM item);
+    void OnDrawItem(UINT id, LPARAM item);
 
 private:
+    // The library paths of the files that can be installed.
     std::vector<const char*> FilePaths() const;
+    std::size_t InstallableCount() const;
+
+    // One row for each file of the selection checked so far, in the selection's order: what
+    // the list shows and whether the file is queued. A file is checked once, as it joins.
+    std::vector<dlgtext::FileRow> m_rows;
 };

@@ -4,6 +4,16 @@
 
 namespace dlgtext {
 
+namespace {
+
+std::u16string Number(std::size_t number) {
+    std::u16string digits;
+    for (const char digit : std::to_string(number)) digits.push_back(static_cast<char16_t>(digit));
+    return digits;
+}
+
+}  // namespace
+
 bool IsLastUser(const char* lastUser, const char* name) {
     return lastUser[0] != '\0' && std::strcmp(lastUser, name) == 0;
 }
@@ -13,11 +23,25 @@ std::u16string FileName(const std::u16string& path) {
     return slash == std::u16string::npos ? path : path.substr(slash + 1);
 }
 
-std::u16string FilesSummary(std::size_t count, const std::u16string& firstName) {
-    if (count == 1) return firstName;
-    std::u16string summary;
-    for (const char digit : std::to_string(count)) summary.push_back(static_cast<char16_t>(digit));
-    return summary + u" files:";
+FileRow RowOf(const std::u16string& fileName, const handheld::Verdict* verdict) {
+    if (verdict == nullptr) return {fileName, {}, {}, true};
+    if (verdict->outcome != handheld::Outcome::Handheld)
+        return {fileName, handheld::ReasonText(*verdict), {}, false};
+    return {verdict->name, handheld::KindText(verdict->kind), handheld::SizeText(verdict->size), true};
+}
+
+std::u16string RowText(const FileRow& row) {
+    std::u16string text = row.title;
+    for (const std::u16string* part : {&row.detail, &row.size})
+        if (!part->empty()) text += u", " + *part;
+    return text;
+}
+
+std::u16string FilesSummary(std::size_t count, std::size_t installable, const std::u16string& firstName) {
+    if (count == 1) return installable == 1 ? firstName : u"This file cannot be installed:";
+    if (installable == count) return Number(count) + u" files:";
+    if (installable == 0) return u"None of these files can be installed:";
+    return Number(count) + u" files, " + Number(installable) + u" can be installed:";
 }
 
 }  // namespace dlgtext

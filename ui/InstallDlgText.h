@@ -2,6 +2,8 @@
 // natively for sanitizers and fuzzing.
 #pragma once
 
+#include "hotsync/HandheldFile.h"
+
 #include <cstddef>
 #include <string>
 
@@ -14,7 +16,24 @@ bool IsLastUser(const char* lastUser, const char* name);
 // A path's last part, after its last backslash or slash: what the dialog shows of a file.
 std::u16string FileName(const std::u16string& path);
 
-// The line above the dialog's list of files: one file's name, or how many there are.
-std::u16string FilesSummary(std::size_t count, const std::u16string& firstName);
+// One file as the dialog's list shows it.
+struct FileRow {
+    std::u16string title;     // its name on the handheld; the file's own name where it has none
+    std::u16string detail;    // its kind, or why it cannot be installed; empty where it was not checked
+    std::u16string size;      // its size, for a handheld database
+    bool installable = true;  // whether Install and Show List queue it
+};
+
+// The row of the file `fileName`, as `verdict` judged it. No verdict (nullptr): a path that names
+// no existing file, which is not checked and reaches the library as it always has.
+FileRow RowOf(const std::u16string& fileName, const handheld::Verdict* verdict);
+
+// A row as one text, the list's string for it, which screen readers read: "Hello World,
+// Application, 1 KB", or "symbols.pdb, Not a handheld file: a program debug database".
+std::u16string RowText(const FileRow& row);
+
+// The line above the list of `count` files, of which `installable` can be installed: one file's
+// name, or how many there are; where some cannot be installed, how many can, or that none can.
+std::u16string FilesSummary(std::size_t count, std::size_t installable, const std::u16string& firstName);
 
 }  // namespace dlgtext

@@ -8,12 +8,12 @@
 #include "tests/support/JoinedThread.h"
 #include "tests/support/ProductFacts.h"
 #include "tests/support/ScratchRegistry.h"
+#include "tests/support/SmallDatabase.h"
 #include "tests/support/StandinStore.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -108,11 +108,12 @@ INSTANTIATE_TEST_SUITE_P(Files, StartUp,
 // alike, not the line this test program was started with.
 TEST_F(StartUp, ReadsTheCommandLineItIsGiven) {
     const std::string folder = teststore::MakeScratchFolder("GivenLine");
-    for (const char* name : {"\\Memo.prc", "\\Notes.pdb"}) std::ofstream(folder + name) << "handheld file";
+    testdb::Write(folder + "\\Memo.prc", "Memo");
+    testdb::Write(folder + "\\Notes.pdb", "Notes");
     const std::u16string files = u"\"" + std::u16string(folder.begin(), folder.end()) + u"\\Memo.prc\" " +
                                  std::u16string(folder.begin(), folder.end()) + u"\\Notes.pdb";
     EXPECT_TRUE(RunShowsInstallDialog(u"\"C:\\Given\\Pelorin.exe\" " + files));
-    EXPECT_EQ(listed, (std::vector<std::wstring>{L"Memo.prc", L"Notes.pdb"}));
+    EXPECT_EQ(listed, (std::vector<std::wstring>{testdb::Row(L"Memo"), testdb::Row(L"Notes")}));
     EXPECT_EQ(testreg::GetRaw(HKEY_CLASSES_ROOT, "Applications\\Pelorin.exe\\shell\\open\\command", ""),
               testreg::TextValue("\"C:\\Given\\Pelorin.exe\" \"%1\""));
 }

@@ -6,7 +6,7 @@
 //   PelorinDriver click  <caption> <id>          presses a button (or ticks a box)
 //   PelorinDriver press  <caption> <id>          presses a button and returns at once, where what the button
 //                                                opens runs a message loop of its own (a setup's custom page)
-//   PelorinDriver items  <caption> <id>          prints a list's entries, one a line
+//   PelorinDriver items  <caption> <id>          prints a combo box's or a list box's entries, one a line
 //   PelorinDriver text   <caption> <id>          prints a control's text, from the first window with that
 //                                                caption that has the control (a message box's text is 65535)
 //
@@ -68,7 +68,12 @@ int main(int argc, char** argv) {
         SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
         std::printf("%ls\n", text.c_str());
     } else if (std::strcmp(command, "items") == 0 && argc > 3) {
-        for (const std::wstring& item : driver::ComboItems(dialog, id)) std::printf("%ls\n", item.c_str());
+        char kind[32] = {};
+        GetClassNameA(GetDlgItem(dialog, id), kind, sizeof(kind));
+        const bool listBox = lstrcmpiA(kind, "ListBox") == 0;
+        for (const std::wstring& item :
+             listBox ? driver::ListItems(dialog, id) : driver::ComboItems(dialog, id))
+            std::printf("%ls\n", item.c_str());
     } else {
         std::fprintf(stderr, "unknown command or missing argument\n");
         return 2;

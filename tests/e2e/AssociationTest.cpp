@@ -4,6 +4,7 @@
 #include "tests/support/AssociationStandIns.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ProductFacts.h"
+#include "tests/support/SmallDatabase.h"
 
 #include <algorithm>
 #include <fstream>
@@ -197,13 +198,13 @@ TEST_F(Association, HandingBackWithNoInstallerChangesOnlyTheChosenPrograms) {
     EXPECT_FALSE(GetRaw(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk").exists);
 }
 
-// Files of the three types in a new folder whose name holds a blank.
+// Handheld databases of the three types in a new folder whose name holds a blank.
 std::vector<std::string> MakeFiles(const std::string& label) {
     const std::string folder = teststore::MakeScratchFolder(label);
     std::vector<std::string> files;
     for (const FileType& type : kTypes) {
         files.push_back(folder + "\\My File" + type.extension);
-        std::ofstream(files.back()) << "handheld data";
+        testdb::Write(files.back(), "My File");
     }
     return files;
 }
@@ -544,15 +545,12 @@ INSTANTIATE_TEST_SUITE_P(
                     PageCase{"Windows11_23H2_OurOwnPage", nullptr, "22631", 0, false, false, kOwnPage}),
     CaseName<PageCase>);
 
-// A new file of that wide path, with its folders.
+// A new handheld database at that wide path, with its folders.
 void MakeFileAt(const std::wstring& path) {
     for (std::size_t slash = path.find(L'\\', 3); slash != std::wstring::npos;
          slash = path.find(L'\\', slash + 1))
         CreateDirectoryW(path.substr(0, slash).c_str(), nullptr);
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    WriteFile(file, "handheld data", 13, &written, nullptr);
-    CloseHandle(file);
+    testdb::Write(path, "Memo");
 }
 
 // The long form of a path as the system finds it; empty when it names nothing.

@@ -5,9 +5,9 @@
 #include "tests/e2e/E2eSupport.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ProductFacts.h"
+#include "tests/support/SmallDatabase.h"
 
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -88,7 +88,7 @@ struct PathCase {
 class OddPath : public BadInput, public testing::WithParamInterface<PathCase> {
 protected:
     OddPath() : folder(teststore::MakeScratchFolder("Odd  Names")), file(folder + "\\Memo  App.prc") {
-        std::ofstream(file) << "handheld application";
+        testdb::Write(file, "Memo App");
     }
     std::string Expand(std::string text) const {
         for (const auto& [token, by] : {std::pair{"{file}", file}, std::pair{"{dir}", folder}})
@@ -132,7 +132,7 @@ TEST_F(BadInput, EightBitCharactersReachTheLibraryByteForByte) {
     store.SetUsers({"Ada Lovelace", renee, "J\xFCrgen"});
     const std::string folder = teststore::MakeScratchFolder("Z\xFCrich");
     const std::string file = folder + "\\Caf\xE9 M\xFCller.prc";
-    std::ofstream(file) << "handheld application";
+    testdb::Write(file, "Caf\xE9 M\xFCller");
 
     HWND dialog = Open("\"" + file + "\"");
     ASSERT_NE(dialog, nullptr);

@@ -4,9 +4,9 @@
 #include "tests/support/RegistrySnapshot.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ProductFacts.h"
+#include "tests/support/SmallDatabase.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -176,7 +176,7 @@ public:
     Containment() {
         store.SetUsers({"Ada Lovelace", "Grace", "Linus"});
         store.SetConduits({"MEMO", "DATE"});
-        std::ofstream(file) << "handheld application";
+        testdb::Write(file, "Memo");
     }
 
     // The registry, the prefix's drive C: and the program's folder. Left out:

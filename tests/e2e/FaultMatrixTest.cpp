@@ -4,6 +4,7 @@
 #include "tests/e2e/E2eSupport.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ProductFacts.h"
+#include "tests/support/SmallDatabase.h"
 
 #include <algorithm>
 #include <fstream>
@@ -98,7 +99,7 @@ protected:
         : installer("Fault Installer"),
           folder(teststore::MakeScratchFolder("Fault Files")),
           file(folder + "\\Memo.prc") {
-        std::ofstream(file) << "handheld application";
+        testdb::Write(file, "Memo");
         store.SetUsers({"Ada Lovelace", "Grace", "Linus"});
         store.SetConduits({"MEMO", "DATE"});
         // The prompt is part of only the runs that say so.

@@ -1,6 +1,7 @@
 // Opening a handheld file: the install dialog, driven from outside as a user would.
 #include "tests/e2e/E2eSupport.h"
 #include "tests/support/ProductFacts.h"
+#include "tests/support/SmallDatabase.h"
 
 #include <psapi.h>
 
@@ -24,7 +25,7 @@ constexpr int kWebLink = 1014;
 class InstallDialog : public e2e::EndToEnd {
 protected:
     InstallDialog() : folder(teststore::MakeScratchFolder("My Files")), file(folder + "\\Memo App.prc") {
-        std::ofstream(file) << "handheld application";
+        testdb::Write(file, "Memo App");
         store.SetUsers({"Ada Lovelace", "Grace", "Linus"});
         store.SetConduits({"MEMO"});
         testreg::SetNumber(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk", 1);

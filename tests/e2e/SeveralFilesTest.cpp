@@ -3,6 +3,7 @@
 #include "res/resource.h"
 #include "tests/e2e/E2eSupport.h"
 #include "tests/support/ProductFacts.h"
+#include "tests/support/SmallDatabase.h"
 
 #include <tlhelp32.h>
 
@@ -63,10 +64,10 @@ protected:
         testreg::SetNumber(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk", 1);
     }
 
-    // A new file in `folder`.
+    // A new handheld database in `folder`, named on the handheld as its file without the extension.
     static std::string MakeFile(const std::string& folder, const std::string& name) {
         const std::string path = folder + "\\" + name;
-        std::ofstream(path) << "handheld file " << name;
+        testdb::Write(path, name.substr(0, name.rfind('.')));
         return path;
     }
 
@@ -109,7 +110,8 @@ TEST_F(SeveralFiles, OneCommandLineOfThreeFilesGivesOneDialogThatInstallsThemAll
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(driver::WindowsCaptioned(kCaption).size(), 1u);
         EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST),
-                  (std::vector<std::wstring>{L"Memo App.prc", L"memo.pdb", L"Query One.pqa"}));
+                  (std::vector<std::wstring>{testdb::Row(L"Memo App"), testdb::Row(L"memo"),
+                                             testdb::Row(L"Query One")}));
         EXPECT_EQ(SummaryText(dialog), L"3 files:");
         driver::SelectComboItem(dialog, IDC_USER_COMBO, c.choice);
         store.TakeCalls();
@@ -137,7 +139,7 @@ TEST_F(SeveralFiles, AnUnquotedTailThatNamesOneFileWithBlanksIsThatOneFile) {
     driver::Process process = driver::Start("\"" + driver::PelorinExe() + "\" " + file);
     const HWND dialog = driver::WaitForWindow(process.id(), kCaption);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST), std::vector<std::wstring>{L"Memo App.prc"});
+    EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST), std::vector<std::wstring>{testdb::Row(L"Memo App")});
     EXPECT_EQ(SummaryText(dialog), L"Memo App.prc");
     driver::SelectComboItem(dialog, IDC_USER_COMBO, 1);
     store.TakeCalls();
@@ -158,7 +160,7 @@ TEST_F(SeveralFiles, TenStartsTogetherGiveOneDialogWithEveryFileOnce) {
     std::vector<std::wstring> names;
     for (int i = 0; i < kStarts; ++i) {
         files.push_back(MakeFile(folder, "File " + std::to_string(i) + ".prc"));
-        names.push_back(L"File " + std::to_wstring(i) + L".prc");
+        names.push_back(testdb::Row(L"File " + std::to_wstring(i)));
     }
     std::mt19937 random(20260101);
     double slowest = 0;
@@ -235,14 +237,16 @@ TEST_F(SeveralFiles, ALaterStartBesideAHungFirstShowsItsOwnDialogAndTheFirstKeep
         const HWND laterDialog = driver::WaitForWindow(later.id(), kCaption, 15000);
         ASSERT_NE(laterDialog, nullptr) << "no dialog of its own within 15 s";
         std::printf("the later start's own dialog after %.1f s\n", (GetTickCount() - begin) / 1000.0);
-        EXPECT_EQ(driver::ListItems(laterDialog, IDC_FILE_LIST), std::vector<std::wstring>{L"Later.pdb"});
+        EXPECT_EQ(driver::ListItems(laterDialog, IDC_FILE_LIST),
+                  std::vector<std::wstring>{testdb::Row(L"Later")});
         driver::SelectComboItem(laterDialog, IDC_USER_COMBO, 2);
         driver::Click(laterDialog, IDC_INSTALL);
         EXPECT_EQ(later.Wait(20000), 0);
     }
     // Wine drops a block whose send timed out; Windows may deliver it late, and the first then
     // refuses it as too old (the receiver's component test shows that).
-    EXPECT_EQ(driver::ListItems(firstDialog, IDC_FILE_LIST), std::vector<std::wstring>{L"First.prc"});
+    EXPECT_EQ(driver::ListItems(firstDialog, IDC_FILE_LIST),
+              std::vector<std::wstring>{testdb::Row(L"First")});
     driver::SelectComboItem(firstDialog, IDC_USER_COMBO, 1);
     driver::Click(firstDialog, IDC_INSTALL);
     EXPECT_EQ(first.Wait(20000), 0);

@@ -4,8 +4,8 @@
 #include "res/resource.h"
 #include "tests/e2e/E2eSupport.h"
 #include "tests/support/ProductFacts.h"
+#include "tests/support/SmallDatabase.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -45,7 +45,7 @@ BOOL CALLBACK AddChildText(HWND child, LPARAM text) {
 TEST_F(StartFiles, AFileTheDialogListsIsListedAndQueuedOnceHoweverALaterStartNamesIt) {
     const std::string folder = teststore::MakeScratchFolder("Listed Once");
     const std::string file = folder + "\\Memo App.prc";
-    std::ofstream(file) << "handheld file";
+    testdb::Write(file, "Memo App");
     const std::wstring wideFile = driver::Widen(file);
     wchar_t shortFile[MAX_PATH] = {};
     ASSERT_GT(GetShortPathNameW(wideFile.c_str(), shortFile, MAX_PATH), 0u);
@@ -74,7 +74,8 @@ TEST_F(StartFiles, AFileTheDialogListsIsListedAndQueuedOnceHoweverALaterStartNam
             EXPECT_EQ(driver::Start(exe + later.tail, later.folder).Wait(20000), 0) << "handed over at once";
         }
         EXPECT_EQ(driver::WindowsCaptioned(product::kCaption).size(), 1u);
-        EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST), std::vector<std::wstring>{L"Memo App.prc"});
+        EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST),
+                  std::vector<std::wstring>{testdb::Row(L"Memo App")});
         driver::SelectComboItem(dialog, IDC_USER_COMBO, 1);
         driver::Click(dialog, IDC_INSTALL);
         EXPECT_EQ(process.Wait(20000), 0);
@@ -86,16 +87,15 @@ TEST_F(StartFiles, AFileTheDialogListsIsListedAndQueuedOnceHoweverALaterStartNam
     }
 }
 
-TEST_F(StartFiles, AFileNamedOutsideTheCodePageIsListedByItsOwnName) {
+// Its name on the handheld in the list, its own name as it is in the line above.
+TEST_F(StartFiles, AFileNamedOutsideTheCodePageIsShownByItsOwnName) {
     const std::wstring file = driver::Widen(teststore::MakeScratchFolder("Own Name")) + L"\\\u65E5\u672C.prc";
-    const HANDLE created = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(created, INVALID_HANDLE_VALUE);
-    CloseHandle(created);
+    ASSERT_TRUE(testdb::Write(file, "Memo"));
     driver::Process process =
         driver::Start(L"\"" + driver::Widen(driver::PelorinExe()) + L"\" \"" + file + L"\"");
     const HWND dialog = driver::WaitForWindow(process.id(), product::kCaption);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST), std::vector<std::wstring>{L"\u65E5\u672C.prc"});
+    EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST), std::vector<std::wstring>{testdb::Row(L"Memo")});
     wchar_t summary[256] = {};
     GetDlgItemTextW(dialog, IDC_FILE_SUMMARY, summary, 256);
     EXPECT_EQ(std::wstring(summary), L"\u65E5\u672C.prc");

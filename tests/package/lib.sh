@@ -225,12 +225,17 @@ handheld_files=('C:\Handheld Files\Memo.prc' 'C:\Handheld Files\To Do.pdb' 'C:\H
 
 # The handheld files, sent to Pelorin through the Send To entry in one command
 # line and installed in one dialog for Grace; the prompt, when an answer is
-# given, is answered first (1010 No, 1011 Yes).
+# given, is answered first (1010 No, 1011 Yes). Each is a small record database
+# written by Debian's Palm::PDB: the dialog queues only handheld files.
 install_through_send_to() {
     local file
     for file in "${handheld_files[@]}"; do
         mkdir -p "$(dirname "$(unix_path "$file")")"
-        echo "handheld file $file" >"$(unix_path "$file")"
+        perl -MPalm::PDB -MPalm::Raw -e '
+            my $db = Palm::Raw->new();
+            @$db{qw(name type creator)} = ($ARGV[1], "DATA", "PlRn");
+            $db->append_Record()->{data} = "handheld file $ARGV[1]";
+            $db->Write($ARGV[0]) or die;' "$(unix_path "$file")" "${file##*\\}"
     done
     start_wine start /wait "$send_to_link" "${handheld_files[@]}"
     local pelorin=$! dialog="$PELORIN_CAPTION"

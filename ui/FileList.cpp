@@ -1,0 +1,108 @@
+#include "ui/FileList.h"
+
+namespace filelist {
+
+namespace {
+
+constexpr UINT kWrapped = DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX;
+constexpr UINT kOneLine = DT_SINGLELINE | DT_NOPREFIX;
+// A list box row is at most this tall.
+constexpr int kMostRowHeight = 255;
+
+const wchar_t* Wide(const std::u16string& text) {
+    return reinterpret_cast<const wchar_t*>(text.c_str());
+}
+
+// The height `text` takes, wrapped within `width` pixels (one line where `flags` say so).
+int TextHeight(HDC dc, const std::u16string& text, int width, UINT flags) {
+    RECT box = {0, 0, width, 0};
+    DrawTextW(dc, Wide(text), static_cast<int>(text.size()), &box, flags | DT_CALCRECT);
+    return box.bottom;
+}
+
+int TextWidth(HDC dc, const std::u16string& text) {
+    RECT box = {0, 0, 0, 0};
+    DrawTextW(dc, Wide(text), static_cast<int>(text.size()), &box, kOneLine | DT_CALCRECT);
+    return box.right;
+}
+
+// Where a row's parts go within `row`, in the font selected into `dc`. Margins follow the
+// font's height, so they grow with the system's scale as the text does.
+struct Layout {
+    RECT title;
+    RECT size;
+    RECT detail;
+    int height;  // the whole row's, its separating line included
+};
+
+Layout LayOut(HDC dc, const dlgtext::FileRow& row, const RECT& area) {
+    const int line = TextHeight(dc, u"Ag", 0, kOneLine);
+    const int pad = line / 6 + 1;
+    const int margin = line / 4 + 1;
+    const int left = area.left + margin;
+    const int right = area.right - margin;
+    Layout layout{};
+    const int sizeWidth = row.size.empty() ? 0 : TextWidth(dc, row.size);
+    const int titleRight = sizeWidth == 0 ? right : right - sizeWidth - line;
+    const int top = area.top + pad;
+    const int titleBottom = top + TextHeight(dc, row.title, titleRight - left, kWrapped);
+    layout.title = {left, top, titleRight, titleBottom};
+    layout.size = {right - sizeWidth, top, right, top + line};
+    const int detailHeight = row.detail.empty() ? 0 : TextHeight(dc, row.detail, right - left, kWrapped);
+    layout.detail = {left, titleBottom, right, titleBottom + detailHeight};
+    layout.height = layout.detail.bottom + pad + 1 - area.top;
+    return layout;
+}
+
+HFONT FontOf(HWND list) {
+    return reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0));
+}
+
+void Draw(HDC dc, const std::u16string& text, RECT box, UINT flags) {
+    DrawTextW(dc, Wide(text), static_cast<int>(text.size()), &box, flags);
+}
+
+}  // namespace
+
+void AddRow(HWND list, const dlgtext::FileRow& row) {
+    const std::u16string text = dlgtext::RowText(row);
+    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+UINT RowHeight(HWND list, const dlgtext::FileRow& row) {
+    RECT client = {};
+    GetClientRect(list, &client);
+    const HDC dc = GetDC(list);
+    const HGDIOBJ oldFont = SelectObject(dc, FontOf(list));
+    const int height = LayOut(dc, row, client).height;
+    SelectObject(dc, oldFont);
+    ReleaseDC(list, dc);
+    return static_cast<UINT>(height < kMostRowHeight ? height : kMostRowHeight);
+}
+
+void DrawRow(const DRAWITEMSTRUCT& item, const dlgtext::FileRow& row) {
+    const HDC dc = item.hDC;
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    FillRect(dc, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    const HGDIOBJ oldFont = SelectObject(dc, FontOf(item.hwndItem));
+    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF text = GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+    const COLORREF oldColor = SetTextColor(dc, text);
+
+    const Layout layout = LayOut(dc, row, item.rcItem);
+    Draw(dc, row.title, layout.title, kWrapped);
+    if (!row.size.empty()) Draw(dc, row.size, layout.size, kOneLine | DT_RIGHT);
+    // A kind is said more quietly than a reason, which is why the file stays behind.
+    if (row.installable && !selected) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    if (!row.detail.empty()) Draw(dc, row.detail, layout.detail, kWrapped);
+    // A line between one row and the next.
+    const RECT line = {item.rcItem.left, item.rcItem.bottom - 1, item.rcItem.right, item.rcItem.bottom};
+    FillRect(dc, &line, GetSysColorBrush(COLOR_BTNFACE));
+
+    SetTextColor(dc, oldColor);
+    SetBkMode(dc, oldMode);
+    SelectObject(dc, oldFont);
+    if ((item.itemState & ODS_FOCUS) != 0) DrawFocusRect(dc, &item.rcItem);
+}
+
+}  // namespace filelist

@@ -3,6 +3,7 @@
 get_filename_component(pelorin_text_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 set(PELORIN_TEXT_SOURCES
     ${pelorin_text_root}/framework/CommandTail.cpp
+    ${pelorin_text_root}/framework/DecimalText.cpp
     ${pelorin_text_root}/framework/EnclosingQuotes.cpp
     ${pelorin_text_root}/app/CommandLine.cpp
     ${pelorin_text_root}/app/HandoverBlock.cpp

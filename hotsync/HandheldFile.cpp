@@ -1,5 +1,7 @@
 #include "hotsync/HandheldFile.h"
 
+#include "framework/DecimalText.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -86,17 +88,11 @@ bool InfoInPlace(std::uint32_t offset, std::size_t listEnd, std::uint64_t dataEn
     return offset == 0 || (offset >= listEnd && offset < dataEnd);
 }
 
-std::u16string Number(std::uint64_t number) {
-    std::u16string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char16_t>(u'0' + number % 10));
-        number /= 10;
-    } while (number != 0);
-    return digits;
-}
-
+// The texts are joined by append where both parts are made strings: adding two such strings
+// also compiles the string's insert, which nothing else of the program needs.
 std::u16string DamageText(const Verdict& verdict) {
-    const std::u16string record = u"record " + Number(verdict.record);
+    const std::u16string record =
+        std::u16string(u"record ").append(DecimalText(static_cast<std::uint32_t>(verdict.record)));
     switch (verdict.damage) {
         case Damage::EndsInHeader:
             return u"shorter than a database header";
@@ -113,7 +109,8 @@ std::u16string DamageText(const Verdict& verdict) {
         case Damage::RecordPastEnd:
             return record + u" starts past the end of the file";
         case Damage::RecordsOutOfOrder:
-            return record + u" starts before record " + Number(verdict.record - 1);
+            return (record + u" starts before record ")
+                .append(DecimalText(static_cast<std::uint32_t>(verdict.record - 1)));
         case Damage::AppInfoOutOfPlace:
             return u"its application info is out of place";
         case Damage::SortInfoOutOfPlace:
@@ -213,7 +210,7 @@ std::u16string ReasonText(const Verdict& verdict) {
             return std::u16string(u"Not a handheld file: ") +
                    kLookAlikeTexts[static_cast<int>(verdict.lookAlike)];
         case Outcome::Damaged:
-            return u"Damaged: " + DamageText(verdict);
+            return std::u16string(u"Damaged: ").append(DamageText(verdict));
         case Outcome::CannotBeRead:
             return u"Cannot be read: " + verdict.systemReason;
         case Outcome::Handheld:
@@ -224,13 +221,18 @@ std::u16string ReasonText(const Verdict& verdict) {
 }
 
 std::u16string SizeText(std::uint64_t size) {
-    constexpr std::uint64_t kKilobyte = 1024;
-    constexpr std::uint64_t kMegabyte = kKilobyte * kKilobyte;
+    // Kilobytes and megabytes of 1,024 and 1,048,576 bytes, so their divisions are shifts.
+    constexpr unsigned kKilobyteShift = 10;
+    constexpr unsigned kMegabyteShift = 20;
+    constexpr std::uint64_t kKilobyte = std::uint64_t{1} << kKilobyteShift;
+    constexpr std::uint64_t kMegabyte = std::uint64_t{1} << kMegabyteShift;
     if (size == 1) return u"1 byte";
-    if (size < kKilobyte) return Number(size) + u" bytes";
-    if (size < kMegabyte) return Number((size + kKilobyte - 1) / kKilobyte) + u" KB";
-    const std::uint64_t tenths = (size * 10 + kMegabyte / 2) / kMegabyte;
-    return Number(tenths / 10) + u"." + Number(tenths % 10) + u" MB";
+    if (size < kKilobyte) return DecimalText(static_cast<std::uint32_t>(size)) + u" bytes";
+    if (size < kMegabyte)
+        return DecimalText(static_cast<std::uint32_t>((size + kKilobyte - 1) >> kKilobyteShift)) + u" KB";
+    // Tenths of a megabyte, rounded: within 32 bits up to some 400 terabytes.
+    const auto tenths = static_cast<std::uint32_t>((size * 10 + kMegabyte / 2) >> kMegabyteShift);
+    return DecimalText(tenths / 10).append(u".").append(DecimalText(tenths % 10)).append(u" MB");
 }
 
 }  // namespace handheld

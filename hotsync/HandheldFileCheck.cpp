@@ -1,5 +1,6 @@
 #include "hotsync/HandheldFileCheck.h"
 
+#include "framework/DecimalText.h"
 #include "framework/KernelHandle.h"
 
 #include <windows.h>
@@ -18,12 +19,7 @@ std::u16string SystemMessage(DWORD error) {
     while (length > 0 &&
            (buffer[length - 1] == L'\r' || buffer[length - 1] == L'\n' || buffer[length - 1] == L' '))
         --length;
-    if (length == 0) {
-        std::u16string number;
-        for (DWORD rest = error; number.empty() || rest != 0; rest /= 10)
-            number.insert(number.begin(), static_cast<char16_t>(u'0' + rest % 10));
-        return u"system error " + number;
-    }
+    if (length == 0) return std::u16string(u"system error ").append(DecimalText(error));
     return std::u16string(reinterpret_cast<const char16_t*>(buffer), length);
 }
 

@@ -1,18 +1,10 @@
 #include "ui/InstallDlgText.h"
 
+#include "framework/DecimalText.h"
+
 #include <cstring>
 
 namespace dlgtext {
-
-namespace {
-
-std::u16string Number(std::size_t number) {
-    std::u16string digits;
-    for (const char digit : std::to_string(number)) digits.push_back(static_cast<char16_t>(digit));
-    return digits;
-}
-
-}  // namespace
 
 bool IsLastUser(const char* lastUser, const char* name) {
     return lastUser[0] != '\0' && std::strcmp(lastUser, name) == 0;
@@ -39,9 +31,12 @@ std::u16string RowText(const FileRow& row) {
 
 std::u16string FilesSummary(std::size_t count, std::size_t installable, const std::u16string& firstName) {
     if (count == 1) return installable == 1 ? firstName : u"This file cannot be installed:";
-    if (installable == count) return Number(count) + u" files:";
+    if (installable == count) return DecimalText(static_cast<std::uint32_t>(count)) + u" files:";
     if (installable == 0) return u"None of these files can be installed:";
-    return Number(count) + u" files, " + Number(installable) + u" can be installed:";
+    return DecimalText(static_cast<std::uint32_t>(count))
+        .append(u" files, ")
+        .append(DecimalText(static_cast<std::uint32_t>(installable)))
+        .append(u" can be installed:");
 }
 
 }  // namespace dlgtext

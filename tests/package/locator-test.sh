@@ -52,9 +52,9 @@ while IFS='|' read -r name values expected; do
         IFS=';' read -ra list <<<"$values"
         for value in "${list[@]}"; do
             where="${value%%=*}" rest="${value#*=}"
-            spec="$(key_of "$where")" || { fail "$name: no source named $where"; continue; }
-            echo "[${spec%%|*}]"
-            value_line "${spec#*|}" "${rest%%:*}" "$(letters "${rest#*:}")"
+            source_key="$(key_of "$where")" || { fail "$name: no source named $where"; continue; }
+            echo "[${source_key%%|*}]"
+            value_line "${source_key#*|}" "${rest%%:*}" "$(letters "${rest#*:}")"
         done
     } | import_registry
     expected="$(letters "$expected")"

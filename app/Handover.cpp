@@ -3,6 +3,7 @@
 #include "app/HandoverBlock.h"
 
 #include "framework/KernelHandle.h"
+#include "framework/SystemVersion.h"
 
 #include <sddl.h>
 
@@ -65,10 +66,10 @@ bool HandTo(HWND receiver, const std::vector<std::string>& files) {
 namespace handover {
 
 std::vector<BYTE> UserOfProcess(DWORD processId) {
-    OSVERSIONINFOA version{};
-    version.dwOSVersionInfoSize = sizeof(version);
-    const DWORD access = GetVersionExA(&version) && version.dwMajorVersion >= 6 ? kQueryLimitedInformation
-                                                                                : PROCESS_QUERY_INFORMATION;
+    OSVERSIONINFOW version;
+    const DWORD access = RunningSystemVersion(&version) && version.dwMajorVersion >= 6
+                             ? kQueryLimitedInformation
+                             : PROCESS_QUERY_INFORMATION;
     const KernelHandle process(OpenProcess(access, FALSE, processId));
     if (!process) return {};
     return UserOfToken(process.get());

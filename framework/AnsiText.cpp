@@ -6,20 +6,6 @@
 
 namespace ansitext {
 
-namespace {
-
-// Windows' 16-bit text and char16_t text are the same code units, so the system
-// reads and writes them in place (std::wstring would add its whole library code).
-static_assert(sizeof(wchar_t) == sizeof(char16_t));
-const wchar_t* AsWide(const char16_t* text) {
-    return reinterpret_cast<const wchar_t*>(text);
-}
-wchar_t* AsWide(char16_t* text) {
-    return reinterpret_cast<wchar_t*>(text);
-}
-
-}  // namespace
-
 std::u16string FromWide(const wchar_t* text) {
     std::u16string copy;
     for (const wchar_t* unit = text; *unit != L'\0'; ++unit) copy.push_back(static_cast<char16_t>(*unit));

@@ -1,5 +1,6 @@
 #include "hotsync/HandheldFileCheck.h"
 
+#include "framework/AnsiText.h"
 #include "framework/DecimalText.h"
 #include "framework/KernelHandle.h"
 
@@ -49,7 +50,7 @@ bool ReadUpTo(HANDLE file, std::size_t total, std::vector<unsigned char>& bytes)
 
 Verdict CheckFile(const std::u16string& path) {
     // Shared for writing and deleting too: a file another program holds open is still checked.
-    const KernelHandle file(CreateFileW(reinterpret_cast<const wchar_t*>(path.c_str()), GENERIC_READ,
+    const KernelHandle file(CreateFileW(ansitext::AsWide(path.c_str()), GENERIC_READ,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return CannotBeRead(GetLastError());

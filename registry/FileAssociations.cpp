@@ -3,6 +3,7 @@
 #include "registry/FileAssociations.h"
 
 #include "framework/AnsiText.h"
+#include "framework/SystemVersion.h"
 #include "framework/LazyLibrary.h"
 #include "registry/AssociationEntries.h"
 #include "registry/Classes.h"
@@ -95,10 +96,6 @@ std::u16string WideName(const char* name) {
     return wide;
 }
 
-const wchar_t* AsWide(const std::u16string& text) {
-    return reinterpret_cast<const wchar_t*>(text.c_str());
-}
-
 // The revision of the running build; 0 where it cannot be read.
 DWORD RunningRevision() {
     HKEY key = nullptr;
@@ -116,26 +113,11 @@ DWORD RunningRevision() {
     return revision;
 }
 
-// The version as the system reports it whatever the manifest says: RtlGetVersion,
-// in every ntdll since Windows 2000, is not shimmed the way GetVersionEx is from
-// Windows 8.1 on for programs whose manifest does not name the running version.
-bool SystemVersion(OSVERSIONINFOW* info) {
-    using GetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
-    const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-    if (ntdll == nullptr) return false;
-    const auto get =
-        reinterpret_cast<GetVersion>(reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlGetVersion")));
-    if (get == nullptr) return false;
-    *info = OSVERSIONINFOW{};
-    info->dwOSVersionInfoSize = sizeof(*info);
-    return get(info) == 0;
-}
-
 // The running version with its revision, which is read only where it decides something,
 // on Windows 10 and later.
 bool RunningVersion(choice::WindowsVersion* version) {
     OSVERSIONINFOW info;
-    if (!SystemVersion(&info)) return false;
+    if (!RunningSystemVersion(&info)) return false;
     *version = {info.dwMajorVersion, info.dwMinorVersion, info.dwBuildNumber, 0};
     if (info.dwMajorVersion >= 10) version->revision = RunningRevision();
     return true;
@@ -156,7 +138,7 @@ Interface* CreateSystemObject(const GUID& objectClass, const GUID& interfaceId) 
 
 bool IsVistaOrLater() {
     OSVERSIONINFOW info;
-    return SystemVersion(&info) && info.dwMajorVersion >= 6;
+    return RunningSystemVersion(&info) && info.dwMajorVersion >= 6;
 }
 
 // The class the system says opens files of an extension for this user (Vista
@@ -174,8 +156,8 @@ std::optional<std::string> EffectiveDefaultClass(const char* extension) {
     if (registration == nullptr) return std::nullopt;
     const std::u16string query = WideName(extension);
     LPWSTR answer = nullptr;
-    const HRESULT asked = registration->QueryCurrentDefault(AsWide(query), kAssociationByExtension,
-                                                            kEffectiveAssociation, &answer);
+    const HRESULT asked = registration->QueryCurrentDefault(
+        ansitext::AsWide(query.c_str()), kAssociationByExtension, kEffectiveAssociation, &answer);
     registration->Release();
     std::optional<std::string> found;
     if (SUCCEEDED(asked) && answer != nullptr) {
@@ -203,7 +185,7 @@ bool LaunchAssociationDialog() {
         CreateSystemObject<AssociationDialog>(kAssociationDialogClass, kAssociationDialogInterface);
     if (dialog == nullptr) return false;
     const std::u16string name = WideName(layout::kRegisteredAppName);
-    const HRESULT launched = dialog->LaunchAdvancedAssociationUI(AsWide(name));
+    const HRESULT launched = dialog->LaunchAdvancedAssociationUI(ansitext::AsWide(name.c_str()));
     dialog->Release();
     return SUCCEEDED(launched);
 }
@@ -220,7 +202,7 @@ void OpenWithForEachChosenType(OpenWithDialog openWith) {
     for (const layout::PalmFileType& type : layout::PalmFileTypes) {
         if (!UsersChoiceNamesAnother(type.extension, type.progId)) continue;
         const std::u16string file = WideName(type.extension);
-        const OpenWithRequest request = {AsWide(file), nullptr,
+        const OpenWithRequest request = {ansitext::AsWide(file.c_str()), nullptr,
                                          kOpenWithAllowRegistration | kOpenWithRegisterExtension};
         openWith(nullptr, &request);
     }

@@ -1,5 +1,7 @@
 #include "ui/FileList.h"
 
+#include "framework/AnsiText.h"
+
 namespace filelist {
 
 namespace {
@@ -9,20 +11,17 @@ constexpr UINT kOneLine = DT_SINGLELINE | DT_NOPREFIX;
 // A list box row is at most this tall.
 constexpr int kMostRowHeight = 255;
 
-const wchar_t* Wide(const std::u16string& text) {
-    return reinterpret_cast<const wchar_t*>(text.c_str());
-}
-
 // The height `text` takes, wrapped within `width` pixels (one line where `flags` say so).
 int TextHeight(HDC dc, const std::u16string& text, int width, UINT flags) {
     RECT box = {0, 0, width, 0};
-    DrawTextW(dc, Wide(text), static_cast<int>(text.size()), &box, flags | DT_CALCRECT);
+    DrawTextW(dc, ansitext::AsWide(text.c_str()), static_cast<int>(text.size()), &box, flags | DT_CALCRECT);
     return box.bottom;
 }
 
 int TextWidth(HDC dc, const std::u16string& text) {
     RECT box = {0, 0, 0, 0};
-    DrawTextW(dc, Wide(text), static_cast<int>(text.size()), &box, kOneLine | DT_CALCRECT);
+    DrawTextW(dc, ansitext::AsWide(text.c_str()), static_cast<int>(text.size()), &box,
+              kOneLine | DT_CALCRECT);
     return box.right;
 }
 
@@ -59,7 +58,7 @@ HFONT FontOf(HWND list) {
 }
 
 void Draw(HDC dc, const std::u16string& text, RECT box, UINT flags) {
-    DrawTextW(dc, Wide(text), static_cast<int>(text.size()), &box, flags);
+    DrawTextW(dc, ansitext::AsWide(text.c_str()), static_cast<int>(text.size()), &box, flags);
 }
 
 }  // namespace

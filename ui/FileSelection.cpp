@@ -8,9 +8,7 @@
 
 namespace {
 
-const wchar_t* AsWide(const std::u16string& text) {
-    return reinterpret_cast<const wchar_t*>(text.c_str());
-}
+using ansitext::AsWide;
 
 void AppendHex(std::u16string& text, DWORD value) {
     for (int shift = 28; shift >= 0; shift -= 4) text.push_back(u"0123456789ABCDEF"[(value >> shift) & 0xFu]);
@@ -30,27 +28,27 @@ void TellOfRefusedFiles(const std::vector<std::u16string>& paths) {
                 : u"\nRenaming them will do: names in letters of the language Windows uses for non-Unicode "
                   u"programs.";
     if (CWinApp* app = AfxGetApp()) app->PrepareControlsLook();
-    MessageBoxW(nullptr, AsWide(text), AsWide(u"" PELORIN_PRODUCT_NAME), MB_OK | MB_ICONWARNING);
+    MessageBoxW(nullptr, AsWide(text.c_str()), AsWide(u"" PELORIN_PRODUCT_NAME), MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace
 
 bool IsExistingFile(const std::u16string& path) {
-    const DWORD attributes = GetFileAttributesW(AsWide(path));
+    const DWORD attributes = GetFileAttributesW(AsWide(path.c_str()));
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 std::u16string FullPath(const std::u16string& path) {
     std::u16string full(32768, u'\0');
-    const DWORD length = GetFullPathNameW(AsWide(path), static_cast<DWORD>(full.size()),
-                                          reinterpret_cast<wchar_t*>(full.data()), nullptr);
+    const DWORD length =
+        GetFullPathNameW(AsWide(path.c_str()), static_cast<DWORD>(full.size()), AsWide(full.data()), nullptr);
     if (length == 0 || length >= full.size()) return path;
     full.resize(length);
     // The full path keeps a short name and the letter case it was given; the long form is the
     // file's own (and GetLongPathNameW alone keeps a relative path relative, and "..").
     std::u16string longForm(32768, u'\0');
-    const DWORD longLength = GetLongPathNameW(AsWide(full), reinterpret_cast<wchar_t*>(longForm.data()),
-                                              static_cast<DWORD>(longForm.size()));
+    const DWORD longLength =
+        GetLongPathNameW(AsWide(full.c_str()), AsWide(longForm.data()), static_cast<DWORD>(longForm.size()));
     if (longLength == 0 || longLength >= longForm.size()) return full;
     longForm.resize(longLength);
     return longForm;
@@ -59,7 +57,7 @@ std::u16string FullPath(const std::u16string& path) {
 std::u16string FileKey(const std::u16string& path) {
     // No access asked for: the file's identity is readable even where its contents are not, and
     // sharing everything leaves it free for the library and any other program.
-    const KernelHandle file(CreateFileW(AsWide(path), 0,
+    const KernelHandle file(CreateFileW(AsWide(path.c_str()), 0,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (file) {
@@ -79,7 +77,7 @@ std::u16string FileKey(const std::u16string& path) {
     }
     // Windows compares file names without regard to letter case.
     std::u16string key = FullPath(path);
-    CharUpperBuffW(reinterpret_cast<wchar_t*>(key.data()), static_cast<DWORD>(key.size()));
+    CharUpperBuffW(AsWide(key.data()), static_cast<DWORD>(key.size()));
     return key;
 }
 

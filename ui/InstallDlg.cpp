@@ -1,5 +1,6 @@
 #include "ui/InstallDlg.h"
 
+#include "framework/AnsiText.h"
 #include "framework/WinApp.h"
 #include "hotsync/HandheldFileCheck.h"
 #include "hotsync/HotSyncLibraries.h"
@@ -108,7 +109,7 @@ void CInstallDlg::ShowFiles() {
     // Wide, so that a name the code page lacks shows as it is.
     const std::u16string summary =
         dlgtext::FilesSummary(files.size(), installable, dlgtext::FileName(files.front().fullPath));
-    ::SetDlgItemTextW(m_hWnd, IDC_FILE_SUMMARY, reinterpret_cast<const wchar_t*>(summary.c_str()));
+    ::SetDlgItemTextW(m_hWnd, IDC_FILE_SUMMARY, ansitext::AsWide(summary.c_str()));
     // Nothing to install: Install is unavailable, while Show List still opens the standard installer.
     ::EnableWindow(::GetDlgItem(m_hWnd, IDC_INSTALL), installable > 0 ? TRUE : FALSE);
 }

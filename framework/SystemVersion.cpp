@@ -1,0 +1,13 @@
+#include "framework/SystemVersion.h"
+
+bool RunningSystemVersion(OSVERSIONINFOW* info) {
+    using GetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
+    const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    if (ntdll == nullptr) return false;
+    const auto get =
+        reinterpret_cast<GetVersion>(reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlGetVersion")));
+    if (get == nullptr) return false;
+    *info = OSVERSIONINFOW{};
+    info->dwOSVersionInfoSize = sizeof(*info);
+    return get(info) == 0;
+}

@@ -1,0 +1,9 @@
+// The version of Windows the program runs on.
+#pragma once
+
+#include <windows.h>
+
+// The version as the system reports it whatever the manifest says: RtlGetVersion, in every
+// ntdll since Windows 2000, is not shimmed the way GetVersionEx is from Windows 8.1 on for
+// programs whose manifest does not name the running version. False where it cannot be read.
+bool RunningSystemVersion(OSVERSIONINFOW* info);

@@ -79,6 +79,17 @@ UINT RowHeight(HWND list, const dlgtext::FileRow& row) {
     return static_cast<UINT>(height < kMostRowHeight ? height : kMostRowHeight);
 }
 
+void FitRowsToWidth(HWND list, const std::vector<dlgtext::FileRow>& rows) {
+    // Without the scroll bar every row was measured at the whole width, which it still has.
+    if ((GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL) == 0) return;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const UINT height = RowHeight(list, rows[index]);
+        const WPARAM item = static_cast<WPARAM>(index);
+        if (SendMessageW(list, LB_GETITEMHEIGHT, item, 0) != static_cast<LRESULT>(height))
+            SendMessageW(list, LB_SETITEMHEIGHT, item, MAKELPARAM(height, 0));
+    }
+}
+
 void DrawRow(const DRAWITEMSTRUCT& item, const dlgtext::FileRow& row) {
     const HDC dc = item.hDC;
     const bool selected = (item.itemState & ODS_SELECTED) != 0;

@@ -105,6 +105,7 @@ void CInstallDlg::ShowFiles() {
         m_rows.push_back(CheckedRow(files[m_rows.size()]));
         filelist::AddRow(list, m_rows.back());
     }
+    filelist::FitRowsToWidth(list, m_rows);
     const std::size_t installable = InstallableCount();
     // Wide, so that a name the code page lacks shows as it is.
     const std::u16string summary =

@@ -131,8 +131,8 @@ const std::vector<ExpectedDialog> kDialogs = {
           kListBoxClass,
           Text(u""),
           {7, 106, 131, 115},
-          kChild | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL |
-              WS_VSCROLL | WS_BORDER | WS_TABSTOP},
+          kChild | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER |
+              WS_TABSTOP},
      }},
     {"MakeDefault",
      IDD_MAKE_DEFAULT,

@@ -3,6 +3,9 @@
 
 // Install dialog.
 #define IDD_INSTALL 102
+// Its size in dialog units; the benchmark's baseline shows an empty dialog of the same size.
+#define INSTALL_DIALOG_WIDTH 145
+#define INSTALL_DIALOG_HEIGHT 228
 #define IDC_SHOW_LIST 3
 #define IDC_INSTALL 1001
 #define IDC_USER_COMBO 1008

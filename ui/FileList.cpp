@@ -81,7 +81,7 @@ UINT RowHeight(HWND list, const dlgtext::FileRow& row) {
 
 void FitRowsToWidth(HWND list, const std::vector<dlgtext::FileRow>& rows) {
     // Without the scroll bar every row was measured at the whole width, which it still has.
-    if ((GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL) == 0) return;
+    if ((GetWindowLongA(list, GWL_STYLE) & WS_VSCROLL) == 0) return;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const UINT height = RowHeight(list, rows[index]);
         const WPARAM item = static_cast<WPARAM>(index);

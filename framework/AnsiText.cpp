@@ -42,14 +42,18 @@ bool ToAnsi(std::u16string_view text, std::string& ansi) {
     return again == text;
 }
 
-std::u16string ShortPath(const std::u16string& path) {
-    const DWORD size = GetShortPathNameW(AsWide(path.c_str()), nullptr, 0);
+std::u16string PathFromCall(PathCall call, const std::u16string& path) {
+    const DWORD size = call(AsWide(path.c_str()), nullptr, 0);
     if (size == 0) return {};
-    std::u16string shortForm(size, u'\0');
-    const DWORD length = GetShortPathNameW(AsWide(path.c_str()), AsWide(shortForm.data()), size);
+    std::u16string written(size, u'\0');
+    const DWORD length = call(AsWide(path.c_str()), AsWide(written.data()), size);
     if (length == 0 || length >= size) return {};
-    shortForm.resize(length);
-    return shortForm;
+    written.resize(length);
+    return written;
+}
+
+std::u16string ShortPath(const std::u16string& path) {
+    return PathFromCall(GetShortPathNameW, path);
 }
 
 std::u16string ModulePath() {

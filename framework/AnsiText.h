@@ -18,6 +18,13 @@ inline wchar_t* AsWide(char16_t* text) {
     return reinterpret_cast<wchar_t*>(text);
 }
 
+// A Windows call that gives another form of a path, as GetShortPathNameW and GetLongPathNameW do.
+using PathCall = unsigned long(__stdcall*)(const wchar_t* path, wchar_t* buffer, unsigned long size);
+// The form of `path` that `call` gives: first asked, with no buffer, for the size it needs, then
+// written into a string of that size, so that no more memory is taken than the path needs. Empty
+// where either call fails or the path grew between them.
+std::u16string PathFromCall(PathCall call, const std::u16string& path);
+
 // A copy of 16-bit text that Windows gave.
 std::u16string FromWide(const wchar_t* text);
 // ANSI bytes as 16-bit text; empty where they are no text of the code page.

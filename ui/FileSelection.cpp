@@ -31,6 +31,11 @@ void TellOfRefusedFiles(const std::vector<std::u16string>& paths) {
     MessageBoxW(nullptr, AsWide(text.c_str()), AsWide(u"" PELORIN_PRODUCT_NAME), MB_OK | MB_ICONWARNING);
 }
 
+// GetFullPathNameW in the shape of the other path calls.
+DWORD WINAPI FullPathName(const wchar_t* path, wchar_t* buffer, DWORD size) {
+    return GetFullPathNameW(path, size, buffer, nullptr);
+}
+
 }  // namespace
 
 bool IsExistingFile(const std::u16string& path) {
@@ -39,19 +44,12 @@ bool IsExistingFile(const std::u16string& path) {
 }
 
 std::u16string FullPath(const std::u16string& path) {
-    std::u16string full(32768, u'\0');
-    const DWORD length =
-        GetFullPathNameW(AsWide(path.c_str()), static_cast<DWORD>(full.size()), AsWide(full.data()), nullptr);
-    if (length == 0 || length >= full.size()) return path;
-    full.resize(length);
+    const std::u16string full = ansitext::PathFromCall(FullPathName, path);
+    if (full.empty()) return path;
     // The full path keeps a short name and the letter case it was given; the long form is the
     // file's own (and GetLongPathNameW alone keeps a relative path relative, and "..").
-    std::u16string longForm(32768, u'\0');
-    const DWORD longLength =
-        GetLongPathNameW(AsWide(full.c_str()), AsWide(longForm.data()), static_cast<DWORD>(longForm.size()));
-    if (longLength == 0 || longLength >= longForm.size()) return full;
-    longForm.resize(longLength);
-    return longForm;
+    const std::u16string longForm = ansitext::PathFromCall(GetLongPathNameW, full);
+    return longForm.empty() ? full : longForm;
 }
 
 std::u16string FileKey(const std::u16string& path) {

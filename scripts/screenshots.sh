@@ -87,7 +87,12 @@ driver press "$setup_caption " 1
 sleep 0.5
 screenshot_window "$setup_caption" "$out/setup-folder-page.png"
 driver press "$setup_caption" 1
-driver wait "$setup_caption " >/dev/null && sleep 0.5
+# The installing page has the same caption: the finish page is up once its button reads Finish.
+for _ in $(seq 100); do
+    case "$(driver text "$setup_caption " 1)" in *Finish*) break ;; esac
+    sleep 0.2
+done
+sleep 0.5
 screenshot_window "$setup_caption " "$out/setup-finish-page.png"
 driver click "$setup_caption " 1
 wait "$setup_pid"

@@ -32,7 +32,7 @@ protected:
         ownerClass.hInstance = GetModuleHandleW(nullptr);
         ownerClass.lpszClassName = kOwnerClass;
         RegisterClassW(&ownerClass);
-        owner = CreateWindowW(kOwnerClass, L"", WS_OVERLAPPEDWINDOW, 0, 0, 400, 400, nullptr, nullptr,
+        owner = CreateWindowW(kOwnerClass, L"", WS_OVERLAPPEDWINDOW, 0, 0, 400, 500, nullptr, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(owner, nullptr);
         SetWindowLongPtrW(owner, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&rows));
@@ -47,7 +47,7 @@ protected:
             CreateWindowW(L"LISTBOX", L"",
                           WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS |
                               LBS_NOINTEGRALHEIGHT | WS_BORDER | scrollBar,
-                          10, 10, width, 150, owner, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                          10, 10, width, 300, owner, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                           GetModuleHandleW(nullptr), nullptr);
         EXPECT_NE(made, nullptr);
         SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);

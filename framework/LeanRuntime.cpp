@@ -91,12 +91,3 @@ void __verbose_terminate_handler() {
     std::abort();
 }
 }  // namespace __gnu_cxx
-
-// The C runtime's start-up installs this as the handler of errors in its maths functions. Its
-// own prints the error to a console the program does not have, which links fprintf and its
-// texts; the program calls no maths function, and 0 asks the runtime's own error handling, as
-// when the handler is absent. Checked against the same MinGW-w64 runtime (merr.o).
-struct _exception;
-extern "C" int __cdecl _matherr(struct _exception*) {
-    return 0;
-}

@@ -1,5 +1,6 @@
 #include "framework/Dialog.h"
 
+#include "framework/Resources.h"
 #include "framework/WinApp.h"
 
 void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
@@ -38,8 +39,11 @@ INT_PTR CDialog::DoModal() {
     if (app != nullptr) app->PrepareControlsLook();
     HINSTANCE instance = app != nullptr ? app->m_hInstance : ::GetModuleHandleA(nullptr);
     HWND parent = m_pParent != nullptr ? m_pParent->m_hWnd : nullptr;
-    return ::DialogBoxParamA(instance, MAKEINTRESOURCEA(m_templateId), parent, &CDialog::DialogProc,
-                             reinterpret_cast<LPARAM>(this));
+    const auto* dialogTemplate = static_cast<const DLGTEMPLATE*>(
+        resources::Find(instance, resources::kDialogTemplate, m_templateId, resources::UserLanguage()));
+    if (dialogTemplate == nullptr) return -1;
+    return ::DialogBoxIndirectParamA(instance, dialogTemplate, parent, &CDialog::DialogProc,
+                                     reinterpret_cast<LPARAM>(this));
 }
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate) {

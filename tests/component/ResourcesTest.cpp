@@ -124,7 +124,7 @@ const std::vector<ExpectedDialog> kDialogs = {
           Text(u"\u00A9 2001 Pelorin Project        pelorin.example.org"),
           {14, 72, 117, 19},
           kChild | BS_PUSHBUTTON | BS_FLAT | BS_MULTILINE | WS_TABSTOP},
-         {0xFFFFFFFF, kStaticClass, Text(u"Palm User Name:"), {7, 10, 54, 8}, kLabel},
+         {0xFFFFFFFF, kStaticClass, Text(u"Palm User Name:"), {7, 10, 56, 8}, kLabel},
          // What the dialog is about to install, after the six controls.
          {IDC_FILE_SUMMARY, kStaticClass, Text(u""), {7, 96, 131, 8}, kLabel | SS_NOPREFIX | SS_ENDELLIPSIS},
          {IDC_FILE_LIST,

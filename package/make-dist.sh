@@ -7,7 +7,10 @@
 # owners or extra times, and the setup stores no file dates.
 #
 # With PELORIN_SIGN_PFX naming a PKCS#12 file, Pelorin.exe, the uninstaller
-# and the setup are signed (package/sign.sh), each at that same time.
+# and the setup are signed twice each (package/sign.sh: SHA-1, then a nested
+# SHA-256 signature), each at that same time, and time-stamped by the server in
+# PELORIN_SIGN_TIMESTAMP_URL; without one, sign.sh refuses and nothing is
+# written, unless PELORIN_SIGN_TEST=1 asks for the tests' untimestamped signatures.
 #
 #   package/make-dist.sh <Pelorin.exe> <product.env> <output folder> <entries include>
 #

@@ -16,8 +16,10 @@
 ;   SIGN      (when signing) the command that signs a file in place: the setup and
 ;             the uninstaller it carries are signed as makensis writes them
 ;
-; Exit codes of a silent setup and uninstaller (README.txt): 0 done, 1 cancelled,
-; 2 no folder holding the HotSync libraries, 3 Pelorin is open, 4 not an administrator.
+; Exit codes (README.txt): 0, 1 and 2 are NSIS's own (done, cancelled, aborted:
+; a failed write of a silent run among them). The setup's own outcomes are 10
+; and up, the uninstaller's 20 and up, its numbers the setup's plus ten for the
+; same cause, so that no code means two things to a deployment tool.
 
 Unicode true
 SetCompressor /SOLID lzma
@@ -42,9 +44,11 @@ SetDateSave off
 ; The entry of earlier versions, which opened the standard installer.
 !define EARLIER_LINK "Pelorin.lnk"
 
-!define EXIT_NO_FOLDER 2
-!define EXIT_PELORIN_OPEN 3
-!define EXIT_NOT_ADMINISTRATOR 4
+!define SETUP_EXIT_NO_FOLDER 10
+!define SETUP_EXIT_PELORIN_OPEN 11
+!define SETUP_EXIT_NOT_ADMINISTRATOR 12
+!define UNINSTALL_EXIT_PELORIN_OPEN 21
+!define UNINSTALL_EXIT_NOT_ADMINISTRATOR 22
 
 !ifdef SIGN
     !finalize 'bash "${SIGN}" "%1"' = 0
@@ -117,7 +121,8 @@ Page custom FolderPageShow FolderPageLeave
 
 ; ---- What the setup and the uninstaller share.
 
-!macro SharedFunctions UN
+; UN: "" for the setup, "un." for the uninstaller; NOT_ADMINISTRATOR: its exit code for that refusal.
+!macro SharedFunctions UN NOT_ADMINISTRATOR
 
 ; $R9: "yes" when Pelorin.exe in $INSTDIR can be replaced or removed (it is not
 ; there, or opens for writing), after the user, asked, closed it; otherwise
@@ -181,13 +186,13 @@ Function ${UN}RefuseNonAdministrator
     ${IfNot} ${Silent}
         MessageBox MB_OK|MB_ICONSTOP "Pelorin's setup and uninstaller need an administrator: Pelorin.exe lives in the HotSync software's folder, which every user of this PC shares. Start it again as an administrator (on Windows Vista and later: right-click it, Run as administrator)."
     ${EndIf}
-    SetErrorLevel ${EXIT_NOT_ADMINISTRATOR}
+    SetErrorLevel ${NOT_ADMINISTRATOR}
     Quit
 FunctionEnd
 
 !macroend
-!insertmacro SharedFunctions ""
-!insertmacro SharedFunctions "un."
+!insertmacro SharedFunctions "" ${SETUP_EXIT_NOT_ADMINISTRATOR}
+!insertmacro SharedFunctions "un." ${UNINSTALL_EXIT_NOT_ADMINISTRATOR}
 
 ; ---- Installing.
 
@@ -206,7 +211,7 @@ Section "Pelorin" SecProgram
     ; Pelorin may have been opened since the folder page; nothing is written yet.
     Call WaitUntilPelorinIsClosed
     ${If} $R9 != yes
-        SetErrorLevel ${EXIT_PELORIN_OPEN}
+        SetErrorLevel ${SETUP_EXIT_PELORIN_OPEN}
         Quit
     ${EndIf}
     SetOutPath "$INSTDIR"
@@ -377,12 +382,12 @@ Function .onInit
     ${If} ${Silent}
         Call ExplainUnfitFolder
         ${If} $R9 != ""
-            SetErrorLevel ${EXIT_NO_FOLDER}
+            SetErrorLevel ${SETUP_EXIT_NO_FOLDER}
             Quit
         ${EndIf}
         Call WaitUntilPelorinIsClosed
         ${If} $R9 != yes
-            SetErrorLevel ${EXIT_PELORIN_OPEN}
+            SetErrorLevel ${SETUP_EXIT_PELORIN_OPEN}
             Quit
         ${EndIf}
     ${EndIf}
@@ -492,7 +497,7 @@ Function un.onInit
     ${If} ${Silent}
         Call un.WaitUntilPelorinIsClosed
         ${If} $R9 != yes
-            SetErrorLevel ${EXIT_PELORIN_OPEN}
+            SetErrorLevel ${UNINSTALL_EXIT_PELORIN_OPEN}
             Quit
         ${EndIf}
     ${EndIf}
@@ -555,7 +560,7 @@ FunctionEnd
 Section "Uninstall"
     Call un.WaitUntilPelorinIsClosed
     ${If} $R9 != yes
-        SetErrorLevel ${EXIT_PELORIN_OPEN}
+        SetErrorLevel ${UNINSTALL_EXIT_PELORIN_OPEN}
         Quit
     ${EndIf}
 

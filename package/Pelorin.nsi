@@ -10,6 +10,7 @@
 ;   VERSION   the project's version (four numbers)
 ;   PUBLISHER, COPYRIGHT_YEAR  the project's publisher and copyright year
 ;   PROGRAM   the Pelorin.exe to install
+;   PROGRAM_SIZE  its size in bytes
 ;   LICENSE   the licence as a Windows text file
 ;   OUTFILE   the setup to write
 ;   ENTRIES   the include made from the program's own entries (package/NsisEntries.cpp)
@@ -83,6 +84,9 @@ Var FoundWhere        ; "user" (registered for this account), "machine" (for eve
 Var SetupAccount      ; the account this setup runs as
 Var DesktopAccount    ; the account of the desktop it shows on
 Var AnotherAccount    ; "yes" when the two differ
+Var AccountPhrase     ; "your account (name)", or the administrator's where this runs as another account
+Var EarlierVersion    ; the version of the Pelorin this setup replaces, or empty
+Var InstalledSize     ; the installed files, Pelorin.exe and its uninstaller, in KiB
 Var FinishText
 Var FolderPage.Field
 Var FolderPage.Text
@@ -90,6 +94,8 @@ Var FolderPage.Text
 ; The licence asks for no consent: it is shown, and Next goes on.
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Pelorin is free software under this licence. Press Next to continue."
+; The first page: over an earlier Pelorin it says so in its header.
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW NoteEarlierVersion
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_COMPONENTS
 Page custom FolderPageShow FolderPageLeave
@@ -176,6 +182,17 @@ Function ${UN}CompareAccounts
     ${EndIf}
 FunctionEnd
 
+; $AccountPhrase: the account this runs as, as the texts name it.
+Function ${UN}NameAccount
+    ${If} $SetupAccount == ""
+        StrCpy $AccountPhrase "your account"
+    ${ElseIf} $AnotherAccount == yes
+        StrCpy $AccountPhrase "the administrator's account ($SetupAccount)"
+    ${Else}
+        StrCpy $AccountPhrase "your account ($SetupAccount)"
+    ${EndIf}
+FunctionEnd
+
 ; Refuses every account but an administrator's: the folder and HKLM need one.
 Function ${UN}RefuseNonAdministrator
     UserInfo::GetAccountType
@@ -247,12 +264,7 @@ Section "Pelorin" SecProgram
     WriteRegStr HKLM "${ARP_KEY}" "QuietUninstallString" "$\"$INSTDIR\${UNINSTALLER}$\" /S"
     WriteRegDWORD HKLM "${ARP_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${ARP_KEY}" "NoRepair" 1
-    StrCpy $R0 0
-    !insertmacro AddFileSize "$INSTDIR\Pelorin.exe"
-    !insertmacro AddFileSize "$INSTDIR\${UNINSTALLER}"
-    IntOp $R0 $R0 + 1023
-    IntOp $R0 $R0 / 1024
-    WriteRegDWORD HKLM "${ARP_KEY}" "EstimatedSize" $R0
+    WriteRegDWORD HKLM "${ARP_KEY}" "EstimatedSize" $InstalledSize
 SectionEnd
 
 Section "Send To entry" SecSendTo
@@ -351,7 +363,7 @@ FunctionEnd
 Function ExplainUnfitFolder
     StrCpy $R9 ""
     ${If} $INSTDIR == ""
-        StrCpy $R9 "No HotSync software is registered on this PC for the account $SetupAccount (${DESKTOP_CORE_KEY}, Path), nor for every user. Install the HotSync software first, or choose its folder."
+        StrCpy $R9 "No HotSync software is registered on this PC for $AccountPhrase (${DESKTOP_CORE_KEY}, Path), nor for every user. Install the HotSync software first, or choose its folder."
         Return
     ${EndIf}
     StrCpy $R8 $INSTDIR
@@ -368,6 +380,7 @@ FunctionEnd
 Function .onInit
     Call RefuseNonAdministrator
     Call CompareAccounts
+    Call NameAccount
     Call FindSyncFolder
     ; /D= names the folder itself; otherwise the one found.
     ${If} $INSTDIR == ""
@@ -391,6 +404,39 @@ Function .onInit
             Quit
         ${EndIf}
     ${EndIf}
+    Call FindEarlierVersion
+    Call MeasureInstalledFiles
+FunctionEnd
+
+; $InstalledSize, for the components page and Add/Remove Programs alike: the
+; program's size and the uninstaller's, written here as it will be beside it.
+Function MeasureInstalledFiles
+    InitPluginsDir
+    WriteUninstaller "$PLUGINSDIR\${UNINSTALLER}"
+    StrCpy $R0 ${PROGRAM_SIZE}
+    !insertmacro AddFileSize "$PLUGINSDIR\${UNINSTALLER}"
+    Delete "$PLUGINSDIR\${UNINSTALLER}"
+    IntOp $R0 $R0 + 1023
+    IntOp $InstalledSize $R0 / 1024
+    SectionSetSize ${SecProgram} $InstalledSize
+FunctionEnd
+
+; $EarlierVersion: the version the Add/Remove Programs entry of an earlier setup
+; names, else that of a Pelorin.exe copied by hand into the folder found.
+Function FindEarlierVersion
+    ReadRegStr $EarlierVersion HKLM "${ARP_KEY}" "DisplayVersion"
+    ${If} $EarlierVersion == ""
+    ${AndIf} $INSTDIR != ""
+    ${AndIf} ${FileExists} "$INSTDIR\Pelorin.exe"
+        ${GetFileVersion} "$INSTDIR\Pelorin.exe" $EarlierVersion
+    ${EndIf}
+FunctionEnd
+
+Function NoteEarlierVersion
+    ${If} $EarlierVersion != ""
+        GetDlgItem $0 $HWNDPARENT 1038
+        SendMessage $0 ${WM_SETTEXT} 0 "STR:Pelorin $EarlierVersion is installed: this setup replaces it with Pelorin ${VERSION} and keeps every user's settings."
+    ${EndIf}
 FunctionEnd
 
 ; ---- The folder page: what was found and why, the folder, and a Browse that
@@ -404,13 +450,13 @@ Function FolderPageShow
         Abort
     ${EndIf}
     ${If} $FoundWhere == user
-        StrCpy $1 "The HotSync software registered $\"$FoundFolder$\" for the account $SetupAccount."
+        StrCpy $1 "The HotSync software registered $\"$FoundFolder$\" for $AccountPhrase."
     ${ElseIf} $FoundWhere == machine
         StrCpy $1 "The HotSync software's installer is registered for every user of this PC in $\"$FoundFolder$\"."
     ${ElseIf} $AnotherAccount == yes
         StrCpy $1 "The field is empty: this setup runs as $SetupAccount, not as $DesktopAccount who uses this desktop, and no HotSync software is registered for $SetupAccount or for every user. Choose the folder yourself."
     ${Else}
-        StrCpy $1 "The field is empty: no HotSync software is registered for the account $SetupAccount or for every user of this PC. Choose its folder yourself, or install the HotSync software first."
+        StrCpy $1 "The field is empty: no HotSync software is registered for $AccountPhrase or for every user of this PC. Choose its folder yourself, or install the HotSync software first."
     ${EndIf}
     ${NSD_CreateLabel} 0 0 100% 64u "Pelorin works beside the HotSync libraries (INSTAIDE.dll, CONDMGR.dll and UserData.dll), so it goes into the HotSync software's folder. $1$\r$\n$\r$\nTo find the folder: right-click the HotSync Manager's shortcut and choose Open file location (Find Target on older Windows)."
     Pop $FolderPage.Text
@@ -478,12 +524,50 @@ Function FolderPageLeave
     ${EndIf}
 FunctionEnd
 
+; $R9 "yes" where Windows opens the type ${EXT} for this account with this
+; Pelorin.exe (its own answer, the user's choice included), else unchanged.
+!macro NoteOpener EXT
+    System::Call 'shlwapi::AssocQueryStringW(i 0, i ${ASSOCSTR_COMMAND}, w "${EXT}", w "open", w .r0, *i ${NSIS_MAX_STRLEN}) i .r1'
+    ${If} $1 != 0
+        StrCpy $0 ""
+    ${EndIf}
+    ; The command names it quoted, as every start writes it, or bare, as earlier versions did.
+    StrLen $2 "$\"$INSTDIR\Pelorin.exe$\""
+    StrCpy $3 $0 $2
+    StrLen $2 "$INSTDIR\Pelorin.exe "
+    StrCpy $4 $0 $2
+    ${If} $3 != "$\"$INSTDIR\Pelorin.exe$\""
+    ${AndIf} $4 != "$INSTDIR\Pelorin.exe "
+        StrCpy $R9 ""
+    ${EndIf}
+!macroend
+
+; $R9 "yes" where a double-click on each of the three types starts this
+; Pelorin.exe already (an earlier install made it their opener), else empty. Not
+; known for the desktop's user where this setup runs as another account.
+!define ASSOCSTR_COMMAND 1
+Function PelorinOpensEveryType
+    StrCpy $R9 ""
+    ${If} $AnotherAccount == yes
+        Return
+    ${EndIf}
+    StrCpy $R9 yes
+    !insertmacro NoteOpener .prc
+    !insertmacro NoteOpener .pdb
+    !insertmacro NoteOpener .pqa
+FunctionEnd
+
 Function ComposeFinishText
     StrCpy $FinishText "Pelorin is in $INSTDIR, and Windows offers it for handheld files (.prc, .pdb, .pqa).$\r$\n$\r$\nTo install such a file: right-click it and choose Open with, Pelorin"
     ${If} ${SectionIsSelected} ${SecSendTo}
         StrCpy $FinishText "$FinishText, or Send To, Pelorin"
     ${EndIf}
-    StrCpy $FinishText "$FinishText. To have a double-click open them with Pelorin, choose $\"Make Pelorin the opener of handheld files$\" in the Start menu."
+    Call PelorinOpensEveryType
+    ${If} $R9 == yes
+        StrCpy $FinishText "$FinishText. A double-click opens them with Pelorin already."
+    ${Else}
+        StrCpy $FinishText "$FinishText. To have a double-click open them with Pelorin, choose $\"Make Pelorin the opener of handheld files$\" in the Start menu."
+    ${EndIf}
     ${If} $AnotherAccount == yes
         StrCpy $FinishText "$FinishText$\r$\n$\r$\nThis setup ran as $SetupAccount, not as $DesktopAccount, so it made no Send To entry. For one, $DesktopAccount presses Win+R, types shell:sendto, and in the folder that opens makes a shortcut named Pelorin to $INSTDIR\Pelorin.exe."
     ${EndIf}
@@ -494,6 +578,7 @@ FunctionEnd
 Function un.onInit
     Call un.RefuseNonAdministrator
     Call un.CompareAccounts
+    Call un.NameAccount
     ${If} ${Silent}
         Call un.WaitUntilPelorinIsClosed
         ${If} $R9 != yes
@@ -511,7 +596,7 @@ Function un.RefuseWhilePelorinIsOpen
 FunctionEnd
 
 Function un.ComposeFinishText
-    StrCpy $FinishText "Pelorin is removed from this PC, with its entries for every user and those of the account $SetupAccount. The HotSync software and the files queued for a HotSync stay."
+    StrCpy $FinishText "Pelorin is removed from this PC, with its entries for every user and those of $AccountPhrase. The HotSync software and the files queued for a HotSync stay."
     ${If} $AnotherAccount == yes
         StrCpy $FinishText "$FinishText$\r$\n$\r$\nThis uninstaller ran as $SetupAccount, not as $DesktopAccount, who uses this desktop: $DesktopAccount's own Pelorin entries stay (the settings, the Send To entry, and any file type made Pelorin's in that account's own classes). README.txt lists them, with a command that removes each."
     ${EndIf}

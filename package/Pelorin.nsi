@@ -10,14 +10,17 @@
 ;   VERSION   the project's version (four numbers)
 ;   PUBLISHER, COPYRIGHT_YEAR  the project's publisher and copyright year
 ;   PROGRAM   the Pelorin.exe to install
+;   PROGRAM_SIZE  its size in bytes
 ;   LICENSE   the licence as a Windows text file
 ;   OUTFILE   the setup to write
 ;   ENTRIES   the include made from the program's own entries (package/NsisEntries.cpp)
 ;   SIGN      (when signing) the command that signs a file in place: the setup and
 ;             the uninstaller it carries are signed as makensis writes them
 ;
-; Exit codes of a silent setup and uninstaller (README.txt): 0 done, 1 cancelled,
-; 2 no folder holding the HotSync libraries, 3 Pelorin is open, 4 not an administrator.
+; Exit codes (README.txt): 0, 1 and 2 are NSIS's own (done, cancelled, aborted:
+; a failed write of a silent run among them). The setup's own outcomes are 10
+; and up, the uninstaller's 20 and up, its numbers the setup's plus ten for the
+; same cause, so that no code means two things to a deployment tool.
 
 Unicode true
 SetCompressor /SOLID lzma
@@ -42,9 +45,11 @@ SetDateSave off
 ; The entry of earlier versions, which opened the standard installer.
 !define EARLIER_LINK "Pelorin.lnk"
 
-!define EXIT_NO_FOLDER 2
-!define EXIT_PELORIN_OPEN 3
-!define EXIT_NOT_ADMINISTRATOR 4
+!define SETUP_EXIT_NO_FOLDER 10
+!define SETUP_EXIT_PELORIN_OPEN 11
+!define SETUP_EXIT_NOT_ADMINISTRATOR 12
+!define UNINSTALL_EXIT_PELORIN_OPEN 21
+!define UNINSTALL_EXIT_NOT_ADMINISTRATOR 22
 
 !ifdef SIGN
     !finalize 'bash "${SIGN}" "%1"' = 0
@@ -79,6 +84,9 @@ Var FoundWhere        ; "user" (registered for this account), "machine" (for eve
 Var SetupAccount      ; the account this setup runs as
 Var DesktopAccount    ; the account of the desktop it shows on
 Var AnotherAccount    ; "yes" when the two differ
+Var AccountPhrase     ; "your account (name)", or the administrator's where this runs as another account
+Var EarlierVersion    ; the version of the Pelorin this setup replaces, or empty
+Var InstalledSize     ; the installed files, Pelorin.exe and its uninstaller, in KiB
 Var FinishText
 Var FolderPage.Field
 Var FolderPage.Text
@@ -86,6 +94,8 @@ Var FolderPage.Text
 ; The licence asks for no consent: it is shown, and Next goes on.
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Pelorin is free software under this licence. Press Next to continue."
+; The first page: over an earlier Pelorin it says so in its header.
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW NoteEarlierVersion
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_COMPONENTS
 Page custom FolderPageShow FolderPageLeave
@@ -117,7 +127,8 @@ Page custom FolderPageShow FolderPageLeave
 
 ; ---- What the setup and the uninstaller share.
 
-!macro SharedFunctions UN
+; UN: "" for the setup, "un." for the uninstaller; NOT_ADMINISTRATOR: its exit code for that refusal.
+!macro SharedFunctions UN NOT_ADMINISTRATOR
 
 ; $R9: "yes" when Pelorin.exe in $INSTDIR can be replaced or removed (it is not
 ; there, or opens for writing), after the user, asked, closed it; otherwise
@@ -171,6 +182,17 @@ Function ${UN}CompareAccounts
     ${EndIf}
 FunctionEnd
 
+; $AccountPhrase: the account this runs as, as the texts name it.
+Function ${UN}NameAccount
+    ${If} $SetupAccount == ""
+        StrCpy $AccountPhrase "your account"
+    ${ElseIf} $AnotherAccount == yes
+        StrCpy $AccountPhrase "the administrator's account ($SetupAccount)"
+    ${Else}
+        StrCpy $AccountPhrase "your account ($SetupAccount)"
+    ${EndIf}
+FunctionEnd
+
 ; Refuses every account but an administrator's: the folder and HKLM need one.
 Function ${UN}RefuseNonAdministrator
     UserInfo::GetAccountType
@@ -181,13 +203,13 @@ Function ${UN}RefuseNonAdministrator
     ${IfNot} ${Silent}
         MessageBox MB_OK|MB_ICONSTOP "Pelorin's setup and uninstaller need an administrator: Pelorin.exe lives in the HotSync software's folder, which every user of this PC shares. Start it again as an administrator (on Windows Vista and later: right-click it, Run as administrator)."
     ${EndIf}
-    SetErrorLevel ${EXIT_NOT_ADMINISTRATOR}
+    SetErrorLevel ${NOT_ADMINISTRATOR}
     Quit
 FunctionEnd
 
 !macroend
-!insertmacro SharedFunctions ""
-!insertmacro SharedFunctions "un."
+!insertmacro SharedFunctions "" ${SETUP_EXIT_NOT_ADMINISTRATOR}
+!insertmacro SharedFunctions "un." ${UNINSTALL_EXIT_NOT_ADMINISTRATOR}
 
 ; ---- Installing.
 
@@ -206,7 +228,7 @@ Section "Pelorin" SecProgram
     ; Pelorin may have been opened since the folder page; nothing is written yet.
     Call WaitUntilPelorinIsClosed
     ${If} $R9 != yes
-        SetErrorLevel ${EXIT_PELORIN_OPEN}
+        SetErrorLevel ${SETUP_EXIT_PELORIN_OPEN}
         Quit
     ${EndIf}
     SetOutPath "$INSTDIR"
@@ -242,12 +264,7 @@ Section "Pelorin" SecProgram
     WriteRegStr HKLM "${ARP_KEY}" "QuietUninstallString" "$\"$INSTDIR\${UNINSTALLER}$\" /S"
     WriteRegDWORD HKLM "${ARP_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${ARP_KEY}" "NoRepair" 1
-    StrCpy $R0 0
-    !insertmacro AddFileSize "$INSTDIR\Pelorin.exe"
-    !insertmacro AddFileSize "$INSTDIR\${UNINSTALLER}"
-    IntOp $R0 $R0 + 1023
-    IntOp $R0 $R0 / 1024
-    WriteRegDWORD HKLM "${ARP_KEY}" "EstimatedSize" $R0
+    WriteRegDWORD HKLM "${ARP_KEY}" "EstimatedSize" $InstalledSize
 SectionEnd
 
 Section "Send To entry" SecSendTo
@@ -346,7 +363,7 @@ FunctionEnd
 Function ExplainUnfitFolder
     StrCpy $R9 ""
     ${If} $INSTDIR == ""
-        StrCpy $R9 "No HotSync software is registered on this PC for the account $SetupAccount (${DESKTOP_CORE_KEY}, Path), nor for every user. Install the HotSync software first, or choose its folder."
+        StrCpy $R9 "No HotSync software is registered on this PC for $AccountPhrase (${DESKTOP_CORE_KEY}, Path), nor for every user. Install the HotSync software first, or choose its folder."
         Return
     ${EndIf}
     StrCpy $R8 $INSTDIR
@@ -363,6 +380,7 @@ FunctionEnd
 Function .onInit
     Call RefuseNonAdministrator
     Call CompareAccounts
+    Call NameAccount
     Call FindSyncFolder
     ; /D= names the folder itself; otherwise the one found.
     ${If} $INSTDIR == ""
@@ -377,14 +395,47 @@ Function .onInit
     ${If} ${Silent}
         Call ExplainUnfitFolder
         ${If} $R9 != ""
-            SetErrorLevel ${EXIT_NO_FOLDER}
+            SetErrorLevel ${SETUP_EXIT_NO_FOLDER}
             Quit
         ${EndIf}
         Call WaitUntilPelorinIsClosed
         ${If} $R9 != yes
-            SetErrorLevel ${EXIT_PELORIN_OPEN}
+            SetErrorLevel ${SETUP_EXIT_PELORIN_OPEN}
             Quit
         ${EndIf}
+    ${EndIf}
+    Call FindEarlierVersion
+    Call MeasureInstalledFiles
+FunctionEnd
+
+; $InstalledSize, for the components page and Add/Remove Programs alike: the
+; program's size and the uninstaller's, written here as it will be beside it.
+Function MeasureInstalledFiles
+    InitPluginsDir
+    WriteUninstaller "$PLUGINSDIR\${UNINSTALLER}"
+    StrCpy $R0 ${PROGRAM_SIZE}
+    !insertmacro AddFileSize "$PLUGINSDIR\${UNINSTALLER}"
+    Delete "$PLUGINSDIR\${UNINSTALLER}"
+    IntOp $R0 $R0 + 1023
+    IntOp $InstalledSize $R0 / 1024
+    SectionSetSize ${SecProgram} $InstalledSize
+FunctionEnd
+
+; $EarlierVersion: the version the Add/Remove Programs entry of an earlier setup
+; names, else that of a Pelorin.exe copied by hand into the folder found.
+Function FindEarlierVersion
+    ReadRegStr $EarlierVersion HKLM "${ARP_KEY}" "DisplayVersion"
+    ${If} $EarlierVersion == ""
+    ${AndIf} $INSTDIR != ""
+    ${AndIf} ${FileExists} "$INSTDIR\Pelorin.exe"
+        ${GetFileVersion} "$INSTDIR\Pelorin.exe" $EarlierVersion
+    ${EndIf}
+FunctionEnd
+
+Function NoteEarlierVersion
+    ${If} $EarlierVersion != ""
+        GetDlgItem $0 $HWNDPARENT 1038
+        SendMessage $0 ${WM_SETTEXT} 0 "STR:Pelorin $EarlierVersion is installed: this setup replaces it with Pelorin ${VERSION} and keeps every user's settings."
     ${EndIf}
 FunctionEnd
 
@@ -399,13 +450,13 @@ Function FolderPageShow
         Abort
     ${EndIf}
     ${If} $FoundWhere == user
-        StrCpy $1 "The HotSync software registered $\"$FoundFolder$\" for the account $SetupAccount."
+        StrCpy $1 "The HotSync software registered $\"$FoundFolder$\" for $AccountPhrase."
     ${ElseIf} $FoundWhere == machine
         StrCpy $1 "The HotSync software's installer is registered for every user of this PC in $\"$FoundFolder$\"."
     ${ElseIf} $AnotherAccount == yes
         StrCpy $1 "The field is empty: this setup runs as $SetupAccount, not as $DesktopAccount who uses this desktop, and no HotSync software is registered for $SetupAccount or for every user. Choose the folder yourself."
     ${Else}
-        StrCpy $1 "The field is empty: no HotSync software is registered for the account $SetupAccount or for every user of this PC. Choose its folder yourself, or install the HotSync software first."
+        StrCpy $1 "The field is empty: no HotSync software is registered for $AccountPhrase or for every user of this PC. Choose its folder yourself, or install the HotSync software first."
     ${EndIf}
     ${NSD_CreateLabel} 0 0 100% 64u "Pelorin works beside the HotSync libraries (INSTAIDE.dll, CONDMGR.dll and UserData.dll), so it goes into the HotSync software's folder. $1$\r$\n$\r$\nTo find the folder: right-click the HotSync Manager's shortcut and choose Open file location (Find Target on older Windows)."
     Pop $FolderPage.Text
@@ -473,12 +524,50 @@ Function FolderPageLeave
     ${EndIf}
 FunctionEnd
 
+; $R9 "yes" where Windows opens the type ${EXT} for this account with this
+; Pelorin.exe (its own answer, the user's choice included), else unchanged.
+!macro NoteOpener EXT
+    System::Call 'shlwapi::AssocQueryStringW(i 0, i ${ASSOCSTR_COMMAND}, w "${EXT}", w "open", w .r0, *i ${NSIS_MAX_STRLEN}) i .r1'
+    ${If} $1 != 0
+        StrCpy $0 ""
+    ${EndIf}
+    ; The command names it quoted, as every start writes it, or bare, as earlier versions did.
+    StrLen $2 "$\"$INSTDIR\Pelorin.exe$\""
+    StrCpy $3 $0 $2
+    StrLen $2 "$INSTDIR\Pelorin.exe "
+    StrCpy $4 $0 $2
+    ${If} $3 != "$\"$INSTDIR\Pelorin.exe$\""
+    ${AndIf} $4 != "$INSTDIR\Pelorin.exe "
+        StrCpy $R9 ""
+    ${EndIf}
+!macroend
+
+; $R9 "yes" where a double-click on each of the three types starts this
+; Pelorin.exe already (an earlier install made it their opener), else empty. Not
+; known for the desktop's user where this setup runs as another account.
+!define ASSOCSTR_COMMAND 1
+Function PelorinOpensEveryType
+    StrCpy $R9 ""
+    ${If} $AnotherAccount == yes
+        Return
+    ${EndIf}
+    StrCpy $R9 yes
+    !insertmacro NoteOpener .prc
+    !insertmacro NoteOpener .pdb
+    !insertmacro NoteOpener .pqa
+FunctionEnd
+
 Function ComposeFinishText
     StrCpy $FinishText "Pelorin is in $INSTDIR, and Windows offers it for handheld files (.prc, .pdb, .pqa).$\r$\n$\r$\nTo install such a file: right-click it and choose Open with, Pelorin"
     ${If} ${SectionIsSelected} ${SecSendTo}
         StrCpy $FinishText "$FinishText, or Send To, Pelorin"
     ${EndIf}
-    StrCpy $FinishText "$FinishText. To have a double-click open them with Pelorin, choose $\"Make Pelorin the opener of handheld files$\" in the Start menu."
+    Call PelorinOpensEveryType
+    ${If} $R9 == yes
+        StrCpy $FinishText "$FinishText. A double-click opens them with Pelorin already."
+    ${Else}
+        StrCpy $FinishText "$FinishText. To have a double-click open them with Pelorin, choose $\"Make Pelorin the opener of handheld files$\" in the Start menu."
+    ${EndIf}
     ${If} $AnotherAccount == yes
         StrCpy $FinishText "$FinishText$\r$\n$\r$\nThis setup ran as $SetupAccount, not as $DesktopAccount, so it made no Send To entry. For one, $DesktopAccount presses Win+R, types shell:sendto, and in the folder that opens makes a shortcut named Pelorin to $INSTDIR\Pelorin.exe."
     ${EndIf}
@@ -489,10 +578,11 @@ FunctionEnd
 Function un.onInit
     Call un.RefuseNonAdministrator
     Call un.CompareAccounts
+    Call un.NameAccount
     ${If} ${Silent}
         Call un.WaitUntilPelorinIsClosed
         ${If} $R9 != yes
-            SetErrorLevel ${EXIT_PELORIN_OPEN}
+            SetErrorLevel ${UNINSTALL_EXIT_PELORIN_OPEN}
             Quit
         ${EndIf}
     ${EndIf}
@@ -506,7 +596,7 @@ Function un.RefuseWhilePelorinIsOpen
 FunctionEnd
 
 Function un.ComposeFinishText
-    StrCpy $FinishText "Pelorin is removed from this PC, with its entries for every user and those of the account $SetupAccount. The HotSync software and the files queued for a HotSync stay."
+    StrCpy $FinishText "Pelorin is removed from this PC, with its entries for every user and those of $AccountPhrase. The HotSync software and the files queued for a HotSync stay."
     ${If} $AnotherAccount == yes
         StrCpy $FinishText "$FinishText$\r$\n$\r$\nThis uninstaller ran as $SetupAccount, not as $DesktopAccount, who uses this desktop: $DesktopAccount's own Pelorin entries stay (the settings, the Send To entry, and any file type made Pelorin's in that account's own classes). README.txt lists them, with a command that removes each."
     ${EndIf}
@@ -555,7 +645,7 @@ FunctionEnd
 Section "Uninstall"
     Call un.WaitUntilPelorinIsClosed
     ${If} $R9 != yes
-        SetErrorLevel ${EXIT_PELORIN_OPEN}
+        SetErrorLevel ${UNINSTALL_EXIT_PELORIN_OPEN}
         Quit
     ${EndIf}
 

@@ -7,7 +7,10 @@
 # owners or extra times, and the setup stores no file dates.
 #
 # With PELORIN_SIGN_PFX naming a PKCS#12 file, Pelorin.exe, the uninstaller
-# and the setup are signed (package/sign.sh), each at that same time.
+# and the setup are signed twice each (package/sign.sh: SHA-1, then a nested
+# SHA-256 signature), each at that same time, and time-stamped by the server in
+# PELORIN_SIGN_TIMESTAMP_URL; without one, sign.sh refuses and nothing is
+# written, unless PELORIN_SIGN_TEST=1 asks for the tests' untimestamped signatures.
 #
 #   package/make-dist.sh <Pelorin.exe> <product.env> <output folder> <entries include>
 #
@@ -47,6 +50,6 @@ rm -f "$out/$zip_name" "$out/$setup_name" "$out/SHA256SUMS"
 # zip stores local times: UTC makes them the same everywhere.
 (cd "$stage" && TZ=UTC zip -q -X -D "$out/$zip_name" Pelorin.exe README.txt LICENSE.txt)
 makensis -V2 -DVERSION="$version" -DPUBLISHER="$PELORIN_PUBLISHER" -DCOPYRIGHT_YEAR="$PELORIN_COPYRIGHT_YEAR" \
-    -DPROGRAM="$stage/Pelorin.exe" -DLICENSE="$stage/LICENSE.txt" -DENTRIES="$entries" "${signing[@]}" \
+    -DPROGRAM="$stage/Pelorin.exe" -DPROGRAM_SIZE="$(stat -c %s "$stage/Pelorin.exe")" -DLICENSE="$stage/LICENSE.txt" -DENTRIES="$entries" "${signing[@]}" \
     -DOUTFILE="$out/$setup_name" "$here/Pelorin.nsi"
 (cd "$out" && sha256sum "$zip_name" "$setup_name" >SHA256SUMS)

@@ -5,8 +5,8 @@
 # anything cut or overlapping. Then, at 100%, the install dialog for three files sent together,
 # and for three handheld files and two it refuses.
 #
-# Then the setup's pages and the uninstaller's confirmation, at 100%; "setup" after the folder takes
-# those alone.
+# Then the setup's pages (a second setup over the first among them) and the uninstaller's
+# confirmation, at 100%; "setup" after the folder takes those alone.
 #
 #   scripts/screenshots.sh [folder [setup]]     (default: docs)
 set -euo pipefail
@@ -98,13 +98,21 @@ driver click "$setup_caption " 1
 wait "$setup_pid"
 echo "setup: ${out#"$root_dir/"}/setup-folder-page.png, ${out#"$root_dir/"}/setup-finish-page.png"
 
-# Pelorin open (its prompt answered No), then the setup again, to its folder page's Install.
+# Pelorin open (its prompt answered No), then the setup again, over the one installed, whose
+# Add/Remove entry is made to name an earlier version for the picture: its first page, which names
+# the version found, then its folder page's Install.
+wine reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelorin' /v DisplayVersion /d 1.0.4.0 /f \
+    </dev/null >/dev/null 2>&1
 wine "$sync_dir/Pelorin.exe" "$sample" </dev/null >/dev/null 2>&1 &
 pelorin_pid=$!
 driver click "Make Default?" 1010
 driver wait "$PELORIN_CAPTION" >/dev/null
 wine "$build_dir/dist/Pelorin-$PELORIN_VERSION-setup.exe" </dev/null >/dev/null 2>&1 &
 setup_pid=$!
+# The licence's text (1040) is on the page; the header is rewritten as it shows.
+driver text "$setup_caption " 1040 >/dev/null && sleep 0.5
+screenshot_window "$setup_caption " "$out/setup-upgrade-first-page.png"
+echo "upgrade: ${out#"$root_dir/"}/setup-upgrade-first-page.png"
 driver click "$setup_caption " 1
 driver press "$setup_caption " 1
 driver press "$setup_caption" 1

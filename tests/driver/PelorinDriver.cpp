@@ -8,7 +8,8 @@
 //                                                opens runs a message loop of its own (a setup's custom page)
 //   PelorinDriver items  <caption> <id>          prints a combo box's or a list box's entries, one a line
 //   PelorinDriver text   <caption> <id>          prints a control's text, from the first window with that
-//                                                caption that has the control (a message box's text is 65535)
+//                                                caption that has the control (a message box's text is
+//                                                65535), as its child or deeper (a setup page's controls)
 //
 // Exits with 1 when the dialog does not appear within 30 seconds.
 #include "tests/support/Driver.h"
@@ -20,13 +21,36 @@
 
 namespace {
 
+struct ControlSearch {
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK NoteControl(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<ControlSearch*>(param);
+    if (GetDlgCtrlID(window) != search->id) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+// Control `id` of a window: its child, or a child of its children (a setup's page is a dialog inside the
+// setup's window).
+HWND FindControl(HWND window, int id) {
+    if (const HWND child = GetDlgItem(window, id)) return child;
+    // Labels without an id (65535, a message box's text) are on every page: those only as children.
+    if (id == 0xFFFF) return nullptr;
+    ControlSearch search{id, nullptr};
+    EnumChildWindows(window, NoteControl, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 // A window of that caption holding control `id`: a message box shares its owner's caption, and stands above
 // it.
 HWND WaitForWindowWithControl(const char* caption, int id) {
     const DWORD start = GetTickCount();
     do {
         const HWND window = driver::WaitForWindow(0, caption, 1000);
-        if (window != nullptr && GetDlgItem(window, id) != nullptr) return window;
+        if (window != nullptr && FindControl(window, id) != nullptr) return window;
         Sleep(50);
     } while (GetTickCount() - start < 30000);
     return nullptr;
@@ -63,7 +87,7 @@ int main(int argc, char** argv) {
         PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
     } else if (readsText) {
         // The wide message: it crosses processes whole.
-        const HWND control = GetDlgItem(dialog, id);
+        const HWND control = FindControl(dialog, id);
         std::wstring text(static_cast<size_t>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
         SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
         std::printf("%ls\n", text.c_str());

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Pelorin open (its install dialog up) while the setup or the uninstaller
-# runs: silent, each ends with 3 and changes nothing, the program file kept to
-# the byte; interactive, the setup says "Pelorin is open: close its window and
-# press Retry" and stays on its folder page. Once the dialog is closed, the
+# runs: silent, the setup ends with 11 and the uninstaller with 21, each
+# changing nothing, the program file kept to the byte; interactive, the setup
+# says "Pelorin is open: close its window and press Retry" and stays on its
+# folder page. Once the dialog is closed, the
 # setup replaces the program. The folder has no blanks: only then does the
 # uninstaller's _?= (run in place, so its own exit status is the one seen)
 # pass through wine.
@@ -41,10 +42,10 @@ close_pelorin
 prefix_state >"$work/before"
 open_pelorin
 
-expect_eq "silent setup's exit status while Pelorin is open" 3 "$(run_setup "/D=$folder")"
+expect_eq "silent setup's exit status while Pelorin is open" 11 "$(run_setup "/D=$folder")"
 status=0
 run_wine "$uninstaller" /S "_?=$folder" || status=$?
-expect_eq "silent uninstaller's exit status while Pelorin is open" 3 "$status"
+expect_eq "silent uninstaller's exit status while Pelorin is open" 21 "$status"
 cmp -s "$work/earlier.exe" "$(unix_path "$exe")" || fail "Pelorin.exe was changed while open"
 
 # The setup's own pages: licence, components, then the folder page's Install.

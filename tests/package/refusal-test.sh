@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A setup that finds no folder holding the three sync libraries writes
-# nothing: not a key, not a value, not a file. Silent, it ends with 2; on its
-# folder page it says which folder lacks which libraries, and stays there
-# until the user chooses another or cancels.
+# nothing: not a key, not a value, not a file. Silent, it ends with 10 (its
+# own code, not NSIS's 2); on its folder page it says which folder lacks which
+# libraries, and stays there until the user chooses another or cancels.
 source "$(dirname "$0")/lib.sh"
 
 no_sync_software() { :; }
@@ -53,7 +53,7 @@ for case in "${cases[@]}"; do
     use_new_prefix "$prepare"
     "$prepare"
     prefix_state >"$work/before"
-    expect_eq "$prepare: setup's exit status" 2 "$(run_setup "$args")"
+    expect_eq "$prepare: setup's exit status" 10 "$(run_setup "$args")"
     prefix_state >"$work/after"
     written="$(changes "$work/before" "$work/after")"
     [ -z "$written" ] || fail "$prepare: the refused setup wrote:"$'\n'"$written"

@@ -42,7 +42,10 @@ INT_PTR CDialog::DoModal() {
     const auto* dialogTemplate = static_cast<const DLGTEMPLATE*>(
         resources::Find(instance, resources::kDialogTemplate, m_templateId, resources::UserLanguage()));
     if (dialogTemplate == nullptr) return -1;
-    return ::DialogBoxIndirectParamA(instance, dialogTemplate, parent, &CDialog::DialogProc,
+    // The 16-bit form, so that the template's texts reach the controls as they stand: the 8-bit form
+    // would pass them through the ANSI code page, which may lack their characters (a Japanese
+    // text on a Western system, the copyright sign on a Japanese one).
+    return ::DialogBoxIndirectParamW(instance, dialogTemplate, parent, &CDialog::DialogProc,
                                      reinterpret_cast<LPARAM>(this));
 }
 

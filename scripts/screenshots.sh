@@ -40,6 +40,30 @@ for dpi in 96 144 192; do
     echo "$dpi dpi: ${out#"$root_dir/"}/make-default-${dpi}dpi.png, ${out#"$root_dir/"}/install-dialog-${dpi}dpi.png"
 done
 
+# Both dialogs in each language of the program, at 100%, with that language as the user's (Wine
+# takes it from the locale it runs in), each prompt found by its own caption.
+languages=("de_DE German Als Standard festlegen?" "fr_FR French Définir par défaut ?"
+    "es_ES Spanish ¿Establecer como predeterminado?" "it_IT Italian Impostare come predefinito?"
+    "ja_JP Japanese 既定に設定しますか?")
+for entry in "${languages[@]}"; do
+    [ "${2:-}" != setup ] || break
+    read -r locale language prompt <<<"$entry"
+    fresh_wine_prefix "$build_dir/screenshot-prefix"
+    sync_dir="$(install_sync_software "HotSync Pictures" Pelorin.exe)"
+    cp "$root_dir/samples/Hello World.prc" "$sync_dir/"
+    LC_ALL="$locale.UTF-8" wine "$sync_dir/Pelorin.exe" "$sample" </dev/null >/dev/null 2>&1 &
+    pelorin_pid=$!
+    driver wait "$prompt" >/dev/null && sleep 0.5
+    screenshot_window "$prompt" "$out/make-default-$language.png"
+    driver click "$prompt" 1010
+    driver select "$PELORIN_CAPTION" 1008 2
+    sleep 0.5
+    screenshot_window "$PELORIN_CAPTION" "$out/install-dialog-$language.png"
+    driver click "$PELORIN_CAPTION" 2
+    wait "$pelorin_pid"
+    echo "$language: ${out#"$root_dir/"}/make-default-$language.png, ${out#"$root_dir/"}/install-dialog-$language.png"
+done
+
 if [ "${2:-}" != setup ]; then
 # Real handheld files and look-alikes, made by Debian's tools as the tests make them.
 made="$build_dir/screenshot-files"

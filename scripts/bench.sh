@@ -275,16 +275,21 @@ echo
 
 set_call_log off
 for mode in "${modes[@]}"; do : >"$work/$mode.Pelorin"; : >"$work/$mode.Baseline"; done
+# One run of round $round as chosen; after the warm-up round its time and peak memory go to the file given.
+timed_run() {
+    local file="$1" what="$2"
+    if run_program; then
+        if [ "$round" -gt 0 ]; then echo "$elapsed_us $(tail -n 1 "$work/rss")" >>"$file"; fi
+    else
+        echo "note: run $round of $what failed" >&2
+    fi
+}
 echo "Timing $((runs + 1)) rounds (the first a warm-up) of ${#modes[@]} modes x 2 programs..." >&2
 for ((round = 0; round <= runs; round++)); do
     for mode in "${modes[@]}"; do
         for program in Pelorin Baseline; do
             choose_run "$mode" "$program"
-            if run_program; then
-                [ "$round" -gt 0 ] && echo "$elapsed_us $(tail -n 1 "$work/rss")" >>"$work/$mode.$program"
-            else
-                echo "note: run $round of $program in mode ${mode_title[$mode]} failed" >&2
-            fi
+            timed_run "$work/$mode.$program" "$program in mode ${mode_title[$mode]}"
         done
     done
 done
@@ -327,11 +332,7 @@ exe="$pelorin_exe" args=(/i) caption="Make Default?" run_mode=prompt click_butto
 for ((round = 0; round <= runs; round++)); do
     for version in winxp win10; do
         quiet_wine reg add 'HKCU\Software\Wine\AppDefaults\Pelorin.exe' /v Version /d "$version" /f
-        if run_program; then
-            [ "$round" -gt 0 ] && echo "$elapsed_us $(tail -n 1 "$work/rss")" >>"$work/prompt.$version"
-        else
-            echo "note: run $round of the prompt's start told $version failed" >&2
-        fi
+        timed_run "$work/prompt.$version" "the prompt's start told $version"
     done
 done
 click_button=2

@@ -112,26 +112,23 @@ void CPelorinApp::OnHelp() {
 }
 
 void CPelorinApp::OfferToBecomeDefault(const std::string& exePath, bool evenWhereOurs) const {
-    bool handlesAll = true;
+    // Where the prompt comes anyway, the types are not tested: the system is not asked for nothing.
+    bool handlesAll = !evenWhereOurs;
     for (const layout::PalmFileType& type : layout::PalmFileTypes) {
-        if (!IsDefaultHandler(type.extension, type.progId, exePath.c_str())) {
-            handlesAll = false;
-            break;
-        }
+        if (!handlesAll) break;
+        handlesAll = IsDefaultHandler(type.extension, type.progId, exePath.c_str());
     }
-    if (handlesAll && !evenWhereOurs) return;
+    if (handlesAll) return;
 
     CMakeDefaultDlg prompt(nullptr);
     if (prompt.DoModal() != IDC_PROMPT_YES) return;
     bool changed = false;
-    bool anotherChosen = false;
-    for (const layout::PalmFileType& type : layout::PalmFileTypes) {
+    for (const layout::PalmFileType& type : layout::PalmFileTypes)
         changed = RegisterHandler(type.extension, type.progId, type.friendlyName, exePath.c_str()) || changed;
-        anotherChosen = anotherChosen || assoc::UsersChoiceNamesAnother(type.extension, type.progId);
-    }
     if (changed) assoc::NotifyShellOfAssociationChange();
-    // That choice is the user's to change, not ours to write: show them where.
-    if (anotherChosen) assoc::OpenUsersChoicePage();
+    // A choice of the user's own that still names another program is theirs to change, not ours to
+    // write: show them where.
+    assoc::OpenUsersChoicePage(exePath.c_str());
 }
 
 void CPelorinApp::RunInstallDialog(FileSelection& selection, Handover& handover) {

@@ -42,7 +42,8 @@ done
 
 # Both dialogs in each language of the program, at 100%, with that language as the user's (Wine
 # takes it from the locale it runs in), each prompt found by its own caption.
-languages=("de_DE German Als Standard festlegen?" "fr_FR French Définir par défaut ?"
+# French sets a no-break space before the question mark.
+languages=("de_DE German Als Standard festlegen?" $'fr_FR French D\u00e9finir par d\u00e9faut\u00a0?'
     "es_ES Spanish ¿Establecer como predeterminado?" "it_IT Italian Impostare come predefinito?"
     "ja_JP Japanese 既定に設定しますか?")
 for entry in "${languages[@]}"; do

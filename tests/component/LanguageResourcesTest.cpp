@@ -31,12 +31,16 @@ TEST(LanguageResources, ATextComesInItsLanguageElseInEnglish) {
     }
 }
 
-TEST(LanguageResources, ADialogOfALanguageWithoutItsOwnIsTheEnglishOne) {
+TEST(LanguageResources, ADialogComesInItsLanguageElseInEnglish) {
     const void* english =
         resources::Find(ThisProgram(), resources::kDialogTemplate, IDD_INSTALL, uilang::kEnglish);
     ASSERT_NE(english, nullptr);
-    EXPECT_EQ(resources::Find(ThisProgram(), resources::kDialogTemplate, IDD_INSTALL, uilang::kItalian),
-              english);
+    constexpr uilang::LanguageId kDutch = 0x0413;  // no resources of its own
+    EXPECT_EQ(resources::Find(ThisProgram(), resources::kDialogTemplate, IDD_INSTALL, kDutch), english);
+    const void* italian =
+        resources::Find(ThisProgram(), resources::kDialogTemplate, IDD_INSTALL, uilang::kItalian);
+    EXPECT_NE(italian, nullptr);
+    EXPECT_NE(italian, english);
     EXPECT_EQ(resources::Find(ThisProgram(), resources::kDialogTemplate, 9999, uilang::kEnglish), nullptr);
 }
 

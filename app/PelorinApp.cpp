@@ -112,14 +112,12 @@ void CPelorinApp::OnHelp() {
 }
 
 void CPelorinApp::OfferToBecomeDefault(const std::string& exePath, bool evenWhereOurs) const {
-    bool handlesAll = true;
-    for (const layout::PalmFileType& type : layout::PalmFileTypes) {
-        if (!IsDefaultHandler(type.extension, type.progId, exePath.c_str())) {
-            handlesAll = false;
-            break;
-        }
-    }
-    if (handlesAll && !evenWhereOurs) return;
+    const auto handlesAll = [&] {
+        for (const layout::PalmFileType& type : layout::PalmFileTypes)
+            if (!IsDefaultHandler(type.extension, type.progId, exePath.c_str())) return false;
+        return true;
+    };
+    if (handlesAll() && !evenWhereOurs) return;
 
     CMakeDefaultDlg prompt(nullptr);
     if (prompt.DoModal() != IDC_PROMPT_YES) return;
@@ -131,7 +129,11 @@ void CPelorinApp::OfferToBecomeDefault(const std::string& exePath, bool evenWher
     }
     if (changed) assoc::NotifyShellOfAssociationChange();
     // That choice is the user's to change, not ours to write: show them where.
-    if (anotherChosen) assoc::OpenUsersChoicePage();
+    if (anotherChosen)
+        assoc::OpenUsersChoicePage();
+    else if (evenWhereOurs && handlesAll())
+        // Asked for from the Start menu, where nothing else would show that it worked.
+        TellNowTheOpener();
 }
 
 void CPelorinApp::RunInstallDialog(FileSelection& selection, Handover& handover) {

@@ -205,6 +205,16 @@ void PressKey(HWND dialog, UINT virtualKey) {
     PostMessageA(target, WM_KEYUP, virtualKey, static_cast<LPARAM>(static_cast<UINT>(down) | (3u << 30)));
 }
 
+void PressAccessKey(HWND dialog, wchar_t letter) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    HWND target = dialog;
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) && info.hwndFocus != nullptr)
+        target = info.hwndFocus;
+    // One repeat, and bit 29: Alt is down.
+    PostMessageW(target, WM_SYSCHAR, letter, static_cast<LPARAM>(1u | (1u << 29)));
+}
+
 void TypeKey(HWND window, UINT virtualKey) {
     SetForegroundWindow(window);
     for (int attempt = 0; attempt < 100 && GetForegroundWindow() != window; ++attempt) Sleep(20);

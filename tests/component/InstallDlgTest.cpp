@@ -200,23 +200,24 @@ TEST_F(InstallDialog, DeleteTakesTheSelectedFileOutAndTheSummaryAndInstallFollow
             states.push_back({driver::ListItems(dialog, IDC_FILE_LIST), Text(dialog, IDC_FILE_SUMMARY),
                               IsWindowEnabled(GetDlgItem(dialog, IDC_INSTALL)) != 0});
         };
-        const auto pressDelete = [&] {
+        // Waits until a row is gone, or, where none is to go, long enough for a wrong one to.
+        const auto pressDelete = [&](int waits) {
             const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
             driver::PressKey(dialog, VK_DELETE);
-            for (int wait = 0; wait < 100 && SendMessageW(list, LB_GETCOUNT, 0, 0) == count; ++wait)
+            for (int wait = 0; wait < waits && SendMessageW(list, LB_GETCOUNT, 0, 0) == count; ++wait)
                 Sleep(20);
         };
         note();
         SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(list), TRUE);
         SendMessageW(list, LB_SETCURSEL, 1, 0);
-        pressDelete();
+        pressDelete(100);
         note();
         // Without a selection Delete takes nothing.
         SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-        pressDelete();
+        pressDelete(15);
         note();
         SendMessageW(list, LB_SETCURSEL, 0, 0);
-        pressDelete();
+        pressDelete(100);
         note();
         Drop(dialog, {hello});
         note();

@@ -81,7 +81,7 @@ RowFont::~RowFont() {
 void RowFont::Give(HWND list) {
     LOGFONTW face = {};
     if (m_font != nullptr || GetObjectW(FontOf(list), sizeof(face), &face) == 0) return;
-    static constexpr wchar_t kLinkingFace[] = L"MS Shell Dlg";
+    static constexpr wchar_t kLinkingFace[] = L"MS Shell Dlg 2";
     static_assert(sizeof(kLinkingFace) <= sizeof(face.lfFaceName));
     std::memcpy(face.lfFaceName, kLinkingFace, sizeof(kLinkingFace));
     m_font = CreateFontIndirectW(&face);

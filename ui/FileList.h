@@ -12,10 +12,12 @@
 
 namespace filelist {
 
-// The font the rows are drawn in: "MS Shell Dlg" at the size of the list's font. The template's
-// "MS Sans Serif" is a bitmap font, which Windows links to no other font, so a character it lacks
-// (a Japanese or Greek file name on a Western system) is drawn as a box; a TrueType face is
-// linked to one that has the character. The controls keep the template's font.
+// The font the rows are drawn in: "MS Shell Dlg 2" (Tahoma, on Windows 2000 and later as under
+// Wine) at the size of the list's font. The template's "MS Sans Serif" is a bitmap font, which
+// Windows links to no other font, so a character it lacks (a Japanese or Greek file name on a
+// Western system) is drawn as a box; a TrueType face is linked to one that has the character.
+// ("MS Shell Dlg" would do on Windows, but Wine maps it to the bitmap font.) The controls keep
+// the template's font.
 class RowFont {
 public:
     RowFont() = default;

@@ -135,7 +135,7 @@ TEST_F(InstallDialog, NamesOutsideTheCodePageAreListedAsTheyAreInAFontThatLinks)
               (Rows{HelloRow(japanese, L"\u65E5\u672C\u8A9E\u30CE\u30FC\u30C8.prc"),
                     L"Caf\u00E9 Notes \u20AC, " + SizeOf(greek) +
                         L", Database, \u03A3\u03B7\u03BC\u03B5\u03B9\u03CE\u03C3\u03B5\u03B9\u03C2.pdb"}));
-    EXPECT_EQ(std::wstring(rowFont.lfFaceName), L"MS Shell Dlg");
+    EXPECT_EQ(std::wstring(rowFont.lfFaceName), L"MS Shell Dlg 2");
     EXPECT_EQ(rowFont.lfHeight, dialogFont.lfHeight) << "at the dialog's size";
     EXPECT_TRUE(trueType);
     EXPECT_EQ(std::wstring(dialogFont.lfFaceName), L"MS Sans Serif") << "the controls keep the template's";

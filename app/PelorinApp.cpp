@@ -112,13 +112,13 @@ void CPelorinApp::OnHelp() {
 }
 
 void CPelorinApp::OfferToBecomeDefault(const std::string& exePath, bool evenWhereOurs) const {
+    const auto handlesAll = [&] {
+        for (const layout::PalmFileType& type : layout::PalmFileTypes)
+            if (!IsDefaultHandler(type.extension, type.progId, exePath.c_str())) return false;
+        return true;
+    };
     // Where the prompt comes anyway, the types are not tested: the system is not asked for nothing.
-    bool handlesAll = !evenWhereOurs;
-    for (const layout::PalmFileType& type : layout::PalmFileTypes) {
-        if (!handlesAll) break;
-        handlesAll = IsDefaultHandler(type.extension, type.progId, exePath.c_str());
-    }
-    if (handlesAll) return;
+    if (!evenWhereOurs && handlesAll()) return;
 
     CMakeDefaultDlg prompt(nullptr);
     if (prompt.DoModal() != IDC_PROMPT_YES) return;
@@ -129,6 +129,8 @@ void CPelorinApp::OfferToBecomeDefault(const std::string& exePath, bool evenWher
     // A choice of the user's own that still names another program is theirs to change, not ours to
     // write: show them where.
     assoc::OpenUsersChoicePage(exePath.c_str());
+    // Asked for from the Start menu, where nothing else would show that it worked.
+    if (evenWhereOurs && handlesAll()) TellNowTheOpener();
 }
 
 void CPelorinApp::RunInstallDialog(FileSelection& selection, Handover& handover) {

@@ -40,4 +40,8 @@ std::u16string Text(HINSTANCE module, UINT id, uilang::LanguageId language) {
     return !text.empty() || language == uilang::kEnglish ? text : TextIn(module, id, uilang::kEnglish);
 }
 
+std::u16string ProgramText(uitext::Id id, uilang::LanguageId language) {
+    return Text(::GetModuleHandleW(nullptr), static_cast<UINT>(id), language);
+}
+
 }  // namespace resources

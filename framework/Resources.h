@@ -6,6 +6,7 @@
 #pragma once
 
 #include "framework/UiLanguage.h"
+#include "framework/UiTexts.h"
 
 #include <windows.h>
 
@@ -26,5 +27,13 @@ const void* Find(HINSTANCE module, WORD type, UINT id, uilang::LanguageId langua
 
 // Text `id` of the string tables in `language`, else in English; empty where neither has it.
 std::u16string Text(HINSTANCE module, UINT id, uilang::LanguageId language);
+
+// Text `id` of the running program's string tables in `language`, else in English.
+std::u16string ProgramText(uitext::Id id, uilang::LanguageId language);
+
+// The running program's texts in the user's language.
+inline uitext::Source UserTexts() {
+    return uitext::Source(&ProgramText, UserLanguage());
+}
 
 }  // namespace resources

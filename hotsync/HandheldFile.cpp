@@ -1,6 +1,7 @@
 #include "hotsync/HandheldFile.h"
 
 #include "framework/DecimalText.h"
+#include "framework/TextFill.h"
 
 #include <algorithm>
 #include <cstring>
@@ -47,10 +48,23 @@ bool StartsWithAnyCase(std::string_view text, std::string_view lowerStart) {
     return true;
 }
 
-// A web page, a zip archive or a program debug database, by the signature they begin with.
-// The debug database would pass every rule of the structure but the app-info offset.
+// Text only: no byte below a blank but the blanks of lines and pages, and no DEL. Bytes above
+// 0x7F count as text, as letters of some code page or of UTF-8.
+bool IsText(std::string_view bytes) {
+    for (const char byte : bytes) {
+        const unsigned char code = static_cast<unsigned char>(byte);
+        const bool blank = code == '\t' || code == '\n' || code == '\f' || code == '\r';
+        if (code == 0x7F || (code < 0x20 && !blank)) return false;
+    }
+    return true;
+}
+
+// A web page, a zip archive, a program debug database or a text, by how they begin. The debug
+// databases would pass every rule of the structure but the app-info offset (the older one not
+// even the name's end, as a text would not).
 bool FindLookAlike(std::string_view start, LookAlike& lookAlike) {
-    if (StartsWith(start, "Microsoft C/C++ MSF 7.00")) {
+    if (StartsWith(start, "Microsoft C/C++ MSF 7.00") ||
+        StartsWith(start, "Microsoft C/C++ program database 2.00")) {
         lookAlike = LookAlike::ProgramDebugDatabase;
         return true;
     }
@@ -64,6 +78,11 @@ bool FindLookAlike(std::string_view start, LookAlike& lookAlike) {
     page.remove_prefix(std::min(page.size(), page.find_first_not_of(" \t\r\n\f\v")));
     if (StartsWithAnyCase(page, "<!doctype") || StartsWithAnyCase(page, "<html")) {
         lookAlike = LookAlike::WebPage;
+        return true;
+    }
+    // A database's name ends within its first 32 bytes, with a NUL no text holds.
+    if (IsText(start.substr(0, kNameSize))) {
+        lookAlike = LookAlike::Text;
         return true;
     }
     return false;
@@ -88,41 +107,28 @@ bool InfoInPlace(std::uint32_t offset, std::size_t listEnd, std::uint64_t dataEn
     return offset == 0 || (offset >= listEnd && offset < dataEnd);
 }
 
-// The texts are joined by append where both parts are made strings: adding two such strings
-// also compiles the string's insert, which nothing else of the program needs.
-std::u16string DamageText(const Verdict& verdict) {
-    const std::u16string record =
-        std::u16string(u"record ").append(DecimalText(static_cast<std::uint32_t>(verdict.record)));
-    switch (verdict.damage) {
-        case Damage::EndsInHeader:
-            return u"shorter than a database header";
-        case Damage::NameNotEnded:
-            return u"its name does not end within 32 bytes";
-        case Damage::NameEmpty:
-            return u"it has no name";
-        case Damage::FurtherRecordList:
-            return u"it points to a further record list";
-        case Damage::EndsInRecordList:
-            return u"it ends inside its record list";
-        case Damage::RecordInRecordList:
-            return record + u" starts inside the record list";
-        case Damage::RecordPastEnd:
-            return record + u" starts past the end of the file";
-        case Damage::RecordsOutOfOrder:
-            return (record + u" starts before record ")
-                .append(DecimalText(static_cast<std::uint32_t>(verdict.record - 1)));
-        case Damage::AppInfoOutOfPlace:
-            return u"its application info is out of place";
-        case Damage::SortInfoOutOfPlace:
-            return u"its sort info is out of place";
+// A number with the language's separator between each three digits: "137,347", "137.347".
+std::u16string GroupedDecimal(std::uint32_t number, const std::u16string& separator) {
+    const std::u16string digits = DecimalText(number);
+    std::u16string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += separator;
+        text.push_back(digits[i]);
     }
-    return {};
+    return text;
 }
 
-// In the order of the enumerations.
-constexpr const char16_t* kLookAlikeTexts[] = {u"the file is empty", u"a program debug database",
-                                               u"a zip archive", u"a web page"};
-constexpr const char16_t* kKindTexts[] = {u"Database", u"Application", u"Web-clipping application"};
+// In the order of the enumerations. Each reason says what the file is, then what the user can do.
+constexpr uitext::Id kLookAlikeTexts[] = {
+    uitext::Id::IDS_REASON_EMPTY,    uitext::Id::IDS_REASON_PROGRAMMING_TOOLS, uitext::Id::IDS_REASON_ZIP,
+    uitext::Id::IDS_REASON_WEB_PAGE, uitext::Id::IDS_REASON_TEXT_FILE,
+};
+constexpr uitext::Id kKindTexts[] = {
+    uitext::Id::IDS_KIND_DATABASE,     uitext::Id::IDS_KIND_APPLICATION,
+    uitext::Id::IDS_KIND_LIBRARY,      uitext::Id::IDS_KIND_SYSTEM_EXTENSION,
+    uitext::Id::IDS_KIND_WEB_CLIPPING, uitext::Id::IDS_KIND_PROGRAM_RESOURCES};
+// The types of resource database the handheld has names for, in the order of Kind from Application.
+constexpr char kResourceTypes[] = "appllibrHACKpqa ";
 
 }  // namespace
 
@@ -158,30 +164,49 @@ Verdict Check(const unsigned char* bytes, std::size_t count, std::uint64_t fileS
     if (fileSize < listEnd) return Damaged(verdict, Damage::EndsInRecordList);
     if (count < listEnd) return NeedsBytes(verdict, listEnd);
 
-    // Records may be empty (equal offsets), a last one too (an offset at the file's end).
+    // Records may be empty (equal offsets), a last one too (an offset at the file's end). Each
+    // ends where the next begins, the last at the file's end; the first too large is kept.
     std::uint32_t previous = 0;
+    std::size_t tooLarge = 0;
+    std::uint64_t tooLargeSize = 0;
+    const auto noteSize = [&](std::size_t record, std::uint64_t size) {
+        if (tooLarge == 0 && size > kMostRecordSize) {
+            tooLarge = record;
+            tooLargeSize = size;
+        }
+    };
     for (std::size_t i = 0; i < records; ++i) {
         const std::uint32_t offset = Big32(bytes + kHeaderSize + i * entrySize + entryOffsetAt);
         if (offset < listEnd) return Damaged(verdict, Damage::RecordInRecordList, i + 1);
         if (offset > fileSize) return Damaged(verdict, Damage::RecordPastEnd, i + 1);
         if (offset < previous) return Damaged(verdict, Damage::RecordsOutOfOrder, i + 1);
+        if (i > 0) noteSize(i, offset - previous);
         previous = offset;
     }
+    if (records > 0) noteSize(records, fileSize - previous);
     const std::uint64_t infoEnd = records > 0 ? Big32(bytes + kHeaderSize + entryOffsetAt) : fileSize;
     if (!InfoInPlace(Big32(bytes + kAppInfoAt), listEnd, infoEnd))
         return Damaged(verdict, Damage::AppInfoOutOfPlace);
     if (!InfoInPlace(Big32(bytes + kSortInfoAt), listEnd, infoEnd))
         return Damaged(verdict, Damage::SortInfoOutOfPlace);
+    if (tooLarge != 0) {
+        verdict.outcome = Outcome::TooLarge;
+        verdict.record = tooLarge;
+        verdict.recordSize = static_cast<std::uint32_t>(std::min<std::uint64_t>(tooLargeSize, 0xFFFFFFFFu));
+        return verdict;
+    }
 
     verdict.outcome = Outcome::Handheld;
     const auto nameSize = static_cast<std::size_t>(static_cast<const unsigned char*>(nameEnd) - bytes);
     verdict.name = FromCodePage1252(std::string_view(reinterpret_cast<const char*>(bytes), nameSize));
-    if (!resources)
-        verdict.kind = Kind::Database;
-    else if (std::memcmp(bytes + kTypeAt, "pqa ", 4) == 0)
-        verdict.kind = Kind::WebClippingApplication;
-    else
-        verdict.kind = Kind::Application;
+    verdict.kind = Kind::Database;
+    if (resources) {
+        int kind = static_cast<int>(Kind::Application);
+        for (const char* type = kResourceTypes; *type != '\0' && std::memcmp(bytes + kTypeAt, type, 4) != 0;
+             type += 4)
+            ++kind;
+        verdict.kind = static_cast<Kind>(kind);
+    }
     return verdict;
 }
 
@@ -200,19 +225,30 @@ std::u16string FromCodePage1252(std::string_view bytes) {
     return text;
 }
 
-std::u16string KindText(Kind kind) {
-    return kKindTexts[static_cast<int>(kind)];
+std::u16string KindText(Kind kind, const uitext::Source& texts) {
+    return texts.Text(kKindTexts[static_cast<int>(kind)]);
 }
 
-std::u16string ReasonText(const Verdict& verdict) {
+std::u16string ReasonText(const Verdict& verdict, const uitext::Source& texts) {
     switch (verdict.outcome) {
         case Outcome::NotHandheld:
-            return std::u16string(u"Not a handheld file: ") +
-                   kLookAlikeTexts[static_cast<int>(verdict.lookAlike)];
+            return texts.Text(kLookAlikeTexts[static_cast<int>(verdict.lookAlike)]);
         case Outcome::Damaged:
-            return std::u16string(u"Damaged: ").append(DamageText(verdict));
+            return texts.Text(uitext::Id::IDS_REASON_DAMAGED);
+        case Outcome::TooLarge: {
+            const std::u16string separator = texts.Text(uitext::Id::IDS_DIGIT_GROUP_SEPARATOR);
+            return FillText(
+                texts.Text(uitext::Id::IDS_REASON_TOO_LARGE),
+                {DecimalText(static_cast<std::uint32_t>(verdict.record)),
+                 GroupedDecimal(verdict.recordSize, separator), GroupedDecimal(kMostRecordSize, separator)});
+        }
         case Outcome::CannotBeRead:
-            return u"Cannot be read: " + verdict.systemReason;
+            return FillText(texts.Text(uitext::Id::IDS_REASON_CANNOT_BE_READ),
+                            {verdict.systemReason.empty() ? FillText(texts.Text(uitext::Id::IDS_SYSTEM_ERROR),
+                                                                     {DecimalText(verdict.systemError)})
+                                                          : verdict.systemReason});
+        case Outcome::InUse:
+            return texts.Text(uitext::Id::IDS_REASON_IN_USE);
         case Outcome::Handheld:
         case Outcome::NeedsBytes:
             break;
@@ -220,19 +256,23 @@ std::u16string ReasonText(const Verdict& verdict) {
     return {};
 }
 
-std::u16string SizeText(std::uint64_t size) {
+std::u16string SizeText(std::uint64_t size, const uitext::Source& texts) {
     // Kilobytes and megabytes of 1,024 and 1,048,576 bytes, so their divisions are shifts.
     constexpr unsigned kKilobyteShift = 10;
     constexpr unsigned kMegabyteShift = 20;
     constexpr std::uint64_t kKilobyte = std::uint64_t{1} << kKilobyteShift;
     constexpr std::uint64_t kMegabyte = std::uint64_t{1} << kMegabyteShift;
-    if (size == 1) return u"1 byte";
-    if (size < kKilobyte) return DecimalText(static_cast<std::uint32_t>(size)) + u" bytes";
+    if (size == 1) return texts.Text(uitext::Id::IDS_SIZE_ONE_BYTE);
+    if (size < kKilobyte)
+        return FillText(texts.Text(uitext::Id::IDS_SIZE_BYTES),
+                        {DecimalText(static_cast<std::uint32_t>(size))});
     if (size < kMegabyte)
-        return DecimalText(static_cast<std::uint32_t>((size + kKilobyte - 1) >> kKilobyteShift)) + u" KB";
+        return FillText(texts.Text(uitext::Id::IDS_SIZE_KILOBYTES),
+                        {DecimalText(static_cast<std::uint32_t>((size + kKilobyte - 1) >> kKilobyteShift))});
     // Tenths of a megabyte, rounded: within 32 bits up to some 400 terabytes.
     const auto tenths = static_cast<std::uint32_t>((size * 10 + kMegabyte / 2) >> kMegabyteShift);
-    return DecimalText(tenths / 10).append(u".").append(DecimalText(tenths % 10)).append(u" MB");
+    return FillText(texts.Text(uitext::Id::IDS_SIZE_MEGABYTES),
+                    {DecimalText(tenths / 10), DecimalText(tenths % 10)});
 }
 
 }  // namespace handheld

@@ -52,6 +52,8 @@ public:
     bool AddHandedOver(const std::string& fullPath);
 
     const std::vector<SelectedFile>& Files() const { return m_files; }
+    // Takes the file at `index` out (the user removed it from the list); named again, it joins again.
+    void Remove(std::size_t index) { m_files.erase(m_files.begin() + static_cast<std::ptrdiff_t>(index)); }
     // The files as a later start hands them to the first, which may run in another folder: ANSI
     // full paths. Nothing where one has none (its folder lies outside the code page and has no
     // short name either): such a start keeps its files in a dialog of its own.

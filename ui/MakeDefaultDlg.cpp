@@ -1,6 +1,10 @@
 #include "ui/MakeDefaultDlg.h"
 
+#include "framework/AnsiText.h"
+#include "framework/Resources.h"
+#include "framework/WinApp.h"
 #include "registry/Settings.h"
+#include "res/ProductInfo.h"
 
 const MessageMap* CMakeDefaultDlg::GetMessageMap() const {
     static constexpr MessageEntry entries[] = {
@@ -29,4 +33,11 @@ void CMakeDefaultDlg::OnYes() {
 void CMakeDefaultDlg::OnNo() {
     SaveDontAsk();
     EndDialog(IDC_PROMPT_NO);
+}
+
+void TellNowTheOpener() {
+    if (CWinApp* app = AfxGetApp()) app->PrepareControlsLook();
+    const std::u16string told = resources::UserTexts().Text(uitext::Id::IDS_NOW_THE_OPENER);
+    MessageBoxW(nullptr, ansitext::AsWide(told.c_str()), ansitext::AsWide(u"" PELORIN_PRODUCT_NAME),
+                MB_OK | MB_ICONINFORMATION);
 }

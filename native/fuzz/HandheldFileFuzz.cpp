@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "tests/support/TableTexts.h"
 
 namespace {
+
+// The texts the rules word things with, in English.
+const uitext::Source kEnglish = tabletext::Texts();
 
 using Bytes = std::vector<unsigned char>;
 
@@ -47,24 +51,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(verdict.size == size, "the verdict keeps the file's size");
     const handheld::Verdict whole = CheckStart(file, size, size);
     fuzz::Require(whole.outcome == verdict.outcome && whole.name == verdict.name &&
-                      handheld::ReasonText(whole) == handheld::ReasonText(verdict),
+                      handheld::ReasonText(whole, kEnglish) == handheld::ReasonText(verdict, kEnglish),
                   "the whole file at once gives the same verdict");
 
     if (verdict.outcome != handheld::Outcome::Handheld) {
-        fuzz::Require(!handheld::ReasonText(verdict).empty(), "a refused file has its reason");
+        fuzz::Require(!handheld::ReasonText(verdict, kEnglish).empty(), "a refused file has its reason");
         return 0;
     }
-    fuzz::Require(handheld::ReasonText(verdict).empty(), "a database has no reason");
+    fuzz::Require(handheld::ReasonText(verdict, kEnglish).empty(), "a database has no reason");
     fuzz::Require(!verdict.name.empty() && verdict.name.size() < 32, "a name within its 32 bytes");
     fuzz::Require(verdict.name.find(u'\0') == std::u16string::npos, "a name up to its NUL");
 
-    // A valid database stays valid when bytes are appended, whatever they are.
+    // A valid database stays valid when bytes are appended, whatever they are, unless they make
+    // its last record too large for a handheld, which is then all that is wrong.
+    const std::size_t records = static_cast<std::size_t>(file[76] << 8 | file[77]);
+    const auto validOrLastTooLarge = [&](const handheld::Verdict& longer) {
+        if (records == 0 || longer.outcome != handheld::Outcome::TooLarge)
+            return SameDatabase(verdict, longer);
+        return longer.record == records && longer.recordSize > handheld::kMostRecordSize;
+    };
     Bytes longer = file;
     longer.insert(longer.end(), file.rbegin(), file.rend());
     longer.push_back(0xFF);
-    fuzz::Require(SameDatabase(verdict, CheckAsAsked(longer, longer.size())), "valid with bytes appended");
+    fuzz::Require(validOrLastTooLarge(CheckAsAsked(longer, longer.size())), "valid with bytes appended");
     // Those bytes are never read: the start alone tells, however long the file is.
-    fuzz::Require(SameDatabase(verdict, CheckAsAsked(file, size + (std::uint64_t{1} << 32))),
-                  "valid with the rest of a long file unread");
+    const handheld::Verdict huge = CheckAsAsked(file, size + (std::uint64_t{1} << 32));
+    fuzz::Require(validOrLastTooLarge(huge) && (records == 0 || huge.outcome == handheld::Outcome::TooLarge),
+                  "valid with the rest of a long file unread, or its last record too large");
     return 0;
 }

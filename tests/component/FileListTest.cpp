@@ -1,5 +1,6 @@
 // The install dialog's drawn list: every row keeps the height its text takes at the width it is
 // drawn at, also once enough rows have come for the scroll bar to take its share of the width.
+#include "tests/support/TableTexts.h"
 #include "ui/FileList.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ protected:
 
     void Add(const dlgtext::FileRow& row) {
         rows.push_back(row);
-        filelist::AddRow(list, rows.back());
+        filelist::AddRow(list, rows.back(), tabletext::Texts());
     }
 
     LRESULT HeightOf(std::size_t index) const { return SendMessageW(list, LB_GETITEMHEIGHT, index, 0); }
@@ -70,7 +71,7 @@ protected:
     // A row whose reason takes one line more at the width the list leaves beside its scroll
     // bar than at its whole width; its heights at the two widths are kept.
     dlgtext::FileRow RowThatWrapsBesideTheScrollBar() {
-        dlgtext::FileRow row{u"Long Reason", u"Not a handheld file:", u"", false};
+        dlgtext::FileRow row{u"Long Reason", u"Not a handheld file:", u"", false, u"", false};
         for (int word = 0; word < 100; ++word) {
             wholeWidthHeight = filelist::RowHeight(list, row);
             narrowHeight = filelist::RowHeight(narrowList, row);
@@ -94,7 +95,7 @@ TEST_F(FileList, RowsMeasuredBeforeTheScrollBarCameAreMeasuredAgainAtTheNarrower
     Add(RowThatWrapsBesideTheScrollBar());
     ASSERT_GT(narrowHeight, wholeWidthHeight);
     for (int filler = 1; filler <= 100 && !ShowsScrollBar(); ++filler)
-        Add({u"Hello World", u"Application", u"1 KB"});
+        Add({u"Hello World", u"Application", u"1 KB", true, u"Hello World.prc", false});
     ASSERT_TRUE(ShowsScrollBar()) << "the rows overflow the list";
     EXPECT_EQ(HeightOf(0), static_cast<LRESULT>(wholeWidthHeight)) << "measured as it was added";
 
@@ -113,7 +114,7 @@ TEST_F(FileList, RowsMeasuredBeforeTheScrollBarCameAreMeasuredAgainAtTheNarrower
 
 TEST_F(FileList, RowsThatFitKeepTheWholeWidth) {
     Add(RowThatWrapsBesideTheScrollBar());
-    Add({u"Hello World", u"Application", u"1 KB"});
+    Add({u"Hello World", u"Application", u"1 KB", true, u"Hello World.prc", false});
     ASSERT_FALSE(ShowsScrollBar());
     filelist::FitRowsToWidth(list, rows);
     EXPECT_FALSE(ShowsScrollBar());

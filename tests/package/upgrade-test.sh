@@ -76,6 +76,8 @@ make_pelorin_the_opener() {
     start_wine "$(unix_path "$sync_folder\\Pelorin.exe")" /ask
     local pelorin=$!
     driver click "Make Default?" 1011 || fail "no prompt"
+    # Asked from the Start menu, Pelorin says once that it opens the types now.
+    driver click "Pelorin" 1 || fail "no word that Pelorin opens the types"
     wait "$pelorin" || true
 }
 earlier_opener() {

@@ -3,6 +3,7 @@
 // program at 96 and at 144). A text wider than its control is cut, or wraps onto a line the control
 // has no room for, and a word of the label or button is lost.
 #include "framework/Resources.h"
+#include "framework/TextFill.h"
 #include "framework/UiLanguage.h"
 #include "res/resource.h"
 
@@ -85,6 +86,28 @@ SIZE Extent(HWND control, const std::wstring& text, const Room& room) {
     return {box.right, box.bottom};
 }
 
+// The line above the list, on its one line, in each of its forms but one file's name (which the line
+// ends with an ellipsis where it must): counts of two digits, the most a list shows at once.
+void ExpectSummariesFit(HWND summary, uilang::LanguageId language) {
+    using uitext::Id;
+    const uitext::Source texts(&resources::ProgramText, language);
+    const std::u16string forms[] = {
+        texts.Text(Id::IDS_SUMMARY_NO_FILES),
+        texts.Text(Id::IDS_SUMMARY_ONE_REFUSED),
+        texts.Text(Id::IDS_SUMMARY_NONE_INSTALLABLE),
+        FillText(texts.Text(Id::IDS_SUMMARY_FILES), {u"99"}),
+        FillText(texts.Text(Id::IDS_SUMMARY_SOME_INSTALLABLE), {u"99", u"98"}),
+    };
+    RECT client{};
+    GetClientRect(summary, &client);
+    for (const std::u16string& form : forms) {
+        const std::wstring text(form.begin(), form.end());
+        SCOPED_TRACE(testing::Message() << "the line above the list: " << text);
+        ASSERT_FALSE(text.empty());
+        EXPECT_LE(Extent(summary, text, Room{client.right, client.bottom, false}).cx, client.right);
+    }
+}
+
 TEST(TextsFit, EveryControlsTextInEveryLanguage) {
     const HDC screen = GetDC(nullptr);
     const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSX);
@@ -110,6 +133,7 @@ TEST(TextsFit, EveryControlsTextInEveryLanguage) {
                 EXPECT_LE(extent.cx, room.width);
                 EXPECT_LE(extent.cy, room.height);
             }
+            if (dialogId == IDD_INSTALL) ExpectSummariesFit(GetDlgItem(dialog, IDC_FILE_SUMMARY), language);
             DestroyWindow(dialog);
         }
     }

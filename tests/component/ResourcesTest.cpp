@@ -105,16 +105,8 @@ bool KeptAsEnglish(uitext::Id id, uilang::LanguageId language) {
     return false;
 }
 
-class Translations : public testing::Test {
+class Translations : public PelorinFile {
 protected:
-    void SetUp() override {
-        module_ = LoadLibraryExA(path_.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(module_, nullptr) << "cannot load " << path_ << " (error " << GetLastError() << ")";
-    }
-    void TearDown() override {
-        if (module_) FreeLibrary(module_);
-    }
-
     // Resource `id` of `type` in exactly `language`: no other language stands in.
     ResourceBytes FindIn(LPCWSTR type, UINT id, uilang::LanguageId language) const {
         HRSRC info = FindResourceExW(module_, type, MAKEINTRESOURCEW(id), language);
@@ -150,9 +142,6 @@ protected:
         if (!bytes.data) return std::nullopt;
         return ParseDialog(bytes);
     }
-
-    const std::string path_ = driver::PelorinExe();
-    HMODULE module_ = nullptr;
 };
 
 // The controls with an identifier of their own: identifier, class and style.

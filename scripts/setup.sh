@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(cmake make python3 g++-mingw-w64-i686-win32 gcc-mingw-w64-i686-win32 binutils-mingw-w64-i686
           mingw-w64-i686-dev googletest wine wine32:i386 xvfb xauth imagemagick clang
-          libclang-rt-14-dev clang-format time fonts-wine nsis zip unzip txt2pdbdoc libpalm-perl lld
+          libclang-rt-14-dev clang-format time fonts-wine fonts-ipafont-gothic nsis zip unzip txt2pdbdoc libpalm-perl lld
           osslsigncode openssl)
 
 missing=()

@@ -27,8 +27,9 @@ CWinApp* AfxGetApp() {
 int CWinApp::RunApplication(HINSTANCE instance, const char16_t* commandLine) {
     m_hInstance = instance;
     m_commandLine = commandLine;
-    m_commandTail =
-        cmdtail::AnsiTail(commandLine, ansitext::ToAnsi, ansitext::ShortPath).value_or(TailForUnnamedFile());
+    // Empty where the line names a file that no ANSI path names (a name outside the code page, on a
+    // volume without short names).
+    m_commandTail = cmdtail::AnsiTail(commandLine, ansitext::ToAnsi, ansitext::ShortPath).value_or("");
     m_lpCmdLine = m_commandTail.data();
 
     if (!InitInstance()) {

@@ -118,13 +118,13 @@ void Handover::End() {
     m_mutex.Close();
 }
 
-bool Handover::BecomeFirst(const std::vector<std::string>& files, FileSelection& selection) {
+Handover::Role Handover::BecomeFirst(const std::vector<std::string>& files, FileSelection& selection) {
     const handover::Owner own = OwnerOfToken(GetCurrentProcess());
     const std::string name = SessionName(own.user);
     // An elevated first's mutex refuses an unelevated start (and UIPI would drop its message
     // anyway, Vista on): that start shows a dialog of its own.
     m_mutex = KernelHandle(CreateMutexA(nullptr, FALSE, name.c_str()));
-    if (!m_mutex) return true;
+    if (!m_mutex) return Role::Alone;
     const char* receiverName = name.c_str() + name.find('\\') + 1;
 
     // Bounded by the clock, not by attempts: a first that hangs, or is suspended, makes every
@@ -134,12 +134,17 @@ bool Handover::BecomeFirst(const std::vector<std::string>& files, FileSelection&
         // The wait is the pause between looks too; a first that ended without letting go counts as gone.
         const DWORD wait = WaitForSingleObject(m_mutex.get(), pause);
         if (wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED) {
-            m_owned = true;
-            CreateReceiver(receiverName, selection);
-            return true;
+            if (CreateReceiver(receiverName, selection)) {
+                m_owned = true;
+                return Role::First;
+            }
+            // Without a receiver no later start could hand over: holding the mutex would only make
+            // each of them wait its whole limit.
+            ReleaseMutex(m_mutex.get());
+            return Role::Alone;
         }
         const DWORD waited = GetTickCount() - begin;
-        if (waited >= kMostWaitMs) return true;
+        if (waited >= kMostWaitMs) return Role::Alone;
         // No receiver yet (the first is starting), or no time left for a whole send: look again.
         const HWND receiver = FindWindowExA(HWND_MESSAGE, nullptr, kReceiverClass, receiverName);
         if (receiver == nullptr || waited + handover::kSendLimitMs > kMostWaitMs) continue;
@@ -150,9 +155,9 @@ bool Handover::BecomeFirst(const std::vector<std::string>& files, FileSelection&
         // or would not get them (a higher one, which drops a lower one's message, Vista on).
         const handover::Owner first = handover::OwnerOfProcess(owner);
         if (!handover::IsSameUser(first.user, own.user) || !handover::IsSameLevel(first.level, own.level))
-            return true;
+            return Role::Alone;
         // Refused or not answered: the first is installing, closing or hung. Try again.
-        if (HandTo(receiver, files)) return false;
+        if (HandTo(receiver, files)) return Role::HandedOver;
     }
 }
 

@@ -48,7 +48,9 @@ BOOL CPelorinApp::InitInstance() {
     const bool installsFiles = !selection.Files().empty();
     // A file whose full path no ANSI text names cannot be handed over: such a start keeps its own dialog.
     const std::optional<std::vector<std::string>> handedOver = selection.HandOverPaths();
-    if (installsFiles && handedOver && !handover.BecomeFirst(*handedOver, selection)) return TRUE;
+    if (installsFiles && handedOver &&
+        handover.BecomeFirst(*handedOver, selection) == Handover::Role::HandedOver)
+        return TRUE;
 
     // Registered as ANSI bytes that name the program; where none do, nothing is registered.
     const std::optional<std::string> exePath = ansitext::AnsiPathOf(OwnPath());

@@ -43,7 +43,7 @@ handover::Owner OwnerOfToken(HANDLE process) {
         const BYTE* bytes = static_cast<const BYTE*>(sid);
         owner.user.assign(bytes, bytes + GetLengthSid(sid));
     }
-    if (!RunsVistaOrLater()) {
+    if (!sysversion::IsVistaOrLater()) {
         owner.level = handover::kNoLevel;
         return owner;
     }
@@ -89,7 +89,7 @@ bool HandTo(HWND receiver, const std::vector<std::string>& files) {
 namespace handover {
 
 Owner OwnerOfProcess(DWORD processId) {
-    const DWORD access = RunsVistaOrLater() ? kQueryLimitedInformation : PROCESS_QUERY_INFORMATION;
+    const DWORD access = sysversion::IsVistaOrLater() ? kQueryLimitedInformation : PROCESS_QUERY_INFORMATION;
     const KernelHandle process(OpenProcess(access, FALSE, processId));
     if (!process) return {{}, kUnreadLevel};
     return OwnerOfToken(process.get());

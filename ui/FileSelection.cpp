@@ -32,9 +32,9 @@ void TellOfRefusedFiles(const std::vector<std::u16string>& paths) {
     std::u16string names;
     for (const std::u16string& path : paths) names += path + u"\n";
     const std::u16string text =
-        FillText(resources::UserTexts().Text(paths.size() == 1 ? uitext::Id::IDS_REFUSED_NAME
-                                                               : uitext::Id::IDS_REFUSED_NAMES),
-                 {names});
+        uitext::FillText(resources::UserTexts().Text(paths.size() == 1 ? uitext::Id::IDS_REFUSED_NAME
+                                                                       : uitext::Id::IDS_REFUSED_NAMES),
+                         {names});
     if (CWinApp* app = AfxGetApp()) app->PrepareControlsLook();
     MessageBoxW(nullptr, AsWide(text.c_str()), AsWide(u"" PELORIN_PRODUCT_NAME), MB_OK | MB_ICONWARNING);
 }

@@ -50,7 +50,8 @@ struct Start {
 
 // The start a tail asks for. A switch is the whole tail, as Windows passes it, and names no file;
 // any other tail is files: several where SplitFiles finds them, else the whole tail as one path
-// (inside its enclosing quotes), named or not, as the install dialog has always taken it.
+// (inside its enclosing quotes), whether or not it names a file: the install dialog lists it, and
+// the library answers for a path that names none.
 Start ReadStart(std::u16string_view tail, FileExists exists);
 
 }  // namespace start

@@ -31,7 +31,7 @@ constexpr int kUserLabel = -1;
 constexpr UINT_PTR kRemoveItem = 1;
 
 // A file's row, its start read and judged. A path that names no existing file is not checked:
-// it goes to the library as it always has, and the library answers for it.
+// it goes to the library as it stands, and the library answers for it.
 dlgtext::FileRow CheckedRow(const SelectedFile& file, const uitext::Source& texts) {
     const std::u16string name = dlgtext::FileName(file.fullPath);
     if (!IsExistingFile(file.fullPath)) return dlgtext::RowOf(name, nullptr, texts);

@@ -82,7 +82,7 @@ std::u16string CPelorinApp::OwnPath() const {
 }
 
 void CPelorinApp::OnHelp() {
-    OpenWebPage();
+    webpage::Open();
 }
 
 void CPelorinApp::OfferToBecomeDefault(const std::string& exePath, bool evenWhereOurs) const {
@@ -104,7 +104,7 @@ void CPelorinApp::OfferToBecomeDefault(const std::string& exePath, bool evenWher
     // write: show them where.
     assoc::OpenUsersChoicePage(exePath.c_str());
     // Asked for from the Start menu, where nothing else would show that it worked.
-    if (evenWhereOurs && handlesAll()) TellNowTheOpener();
+    if (evenWhereOurs && handlesAll()) CMakeDefaultDlg::TellNowTheOpener();
 }
 
 void CPelorinApp::RunInstallDialog(FileSelection& selection, Handover& handover) {

@@ -36,8 +36,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR tail, int) {
     if (std::strcmp(tail, "/dialog") == 0)
         DialogBoxParamA(instance, "BASELINE", nullptr, BaselineDialogProc, 0);
     if (std::strcmp(tail, "/notify") == 0) {
-        const auto notify =
-            LazyFunction<void(WINAPI*)(LONG, UINT, LPCVOID, LPCVOID)>("shell32.dll", "SHChangeNotify");
+        const auto notify = syslib::LazyFunction<void(WINAPI*)(LONG, UINT, LPCVOID, LPCVOID)>(
+            "shell32.dll", "SHChangeNotify");
         if (notify != nullptr) notify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
     }
     return 0;

@@ -59,8 +59,8 @@ BOOL CWinApp::Enable3dControlsStatic() {
 void CWinApp::PrepareControlsLook() {
     if (!m_wantsControlsLook || m_controlsLookReady) return;
     m_controlsLookReady = true;
-    const auto init =
-        LazyFunction<BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*)>("comctl32.dll", "InitCommonControlsEx");
+    const auto init = syslib::LazyFunction<BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*)>(
+        "comctl32.dll", "InitCommonControlsEx");
     if (init == nullptr) return;
     const INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_STANDARD_CLASSES};
     init(&classes);

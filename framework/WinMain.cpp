@@ -34,7 +34,7 @@ namespace {
 
 int RunTheApplication() {
     // Before anything loads a library by name.
-    LeaveCurrentFolderOutOfLibrarySearch();
+    syslib::LeaveCurrentFolderOutOfLibrarySearch();
     CWinApp* app = AfxGetApp();
     if (app == nullptr) return -1;
     // The line as Windows keeps it: the ANSI one holds "?" for a character the code page lacks.

@@ -193,7 +193,7 @@ void OpenUsersChoicePage(const choice::WindowsVersion& version, const char* exeP
 
 void NotifyShellOfAssociationChange() {
     using ChangeNotify = void(WINAPI*)(LONG, UINT, LPCVOID, LPCVOID);
-    const auto notify = LazyFunction<ChangeNotify>("shell32.dll", "SHChangeNotify");
+    const auto notify = syslib::LazyFunction<ChangeNotify>("shell32.dll", "SHChangeNotify");
     if (notify != nullptr) notify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
 }
 

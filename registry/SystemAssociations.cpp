@@ -49,7 +49,7 @@ namespace {
 template <class Interface>
 Interface* CreateSystemObject(const GUID& objectClass, const GUID& interfaceId) {
     using CreateInstance = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
-    const auto create = LazyFunction<CreateInstance>("ole32.dll", "CoCreateInstance");
+    const auto create = syslib::LazyFunction<CreateInstance>("ole32.dll", "CoCreateInstance");
     Interface* object = nullptr;
     if (create == nullptr || FAILED(create(objectClass, nullptr, CLSCTX_INPROC_SERVER, interfaceId,
                                            reinterpret_cast<void**>(&object))))
@@ -74,7 +74,7 @@ std::optional<std::string> EffectiveDefaultClass(const char* extension) {
     const shell::ComApartment apartment;
     if (!apartment.ready()) return std::nullopt;
     using FreeMemory = void(WINAPI*)(LPVOID);
-    const auto free = LazyFunction<FreeMemory>("ole32.dll", "CoTaskMemFree");
+    const auto free = syslib::LazyFunction<FreeMemory>("ole32.dll", "CoTaskMemFree");
     if (free == nullptr) return std::nullopt;
     AssociationRegistration* registration = CreateSystemObject<AssociationRegistration>(
         kAssociationRegistrationClass, kAssociationRegistrationInterface);
@@ -108,7 +108,7 @@ bool LaunchAssociationDialog() {
 
 // The system's chooser, bound on first use.
 HRESULT WINAPI OpenWithDialogOfTheSystem(HWND owner, const OpenWithRequest* request) {
-    const auto dialog = LazyFunction<OpenWithDialog>("shell32.dll", "SHOpenWithDialog");
+    const auto dialog = syslib::LazyFunction<OpenWithDialog>("shell32.dll", "SHOpenWithDialog");
     return dialog != nullptr ? dialog(owner, request) : E_NOTIMPL;
 }
 

@@ -63,7 +63,8 @@ std::u16string FullPath(const std::u16string& path) {
 bool SystemFileIdentity(HANDLE file, FileIdentity* identity) {
     using InfoByHandle = BOOL(WINAPI*)(HANDLE, int, LPVOID, DWORD);
     constexpr int kFileIdInfo = 18;  // FILE_INFO_BY_HANDLE_CLASS's FileIdInfo
-    static const auto get = LazyFunction<InfoByHandle>("kernel32.dll", "GetFileInformationByHandleEx");
+    static const auto get =
+        syslib::LazyFunction<InfoByHandle>("kernel32.dll", "GetFileInformationByHandleEx");
     return get != nullptr && get(file, kFileIdInfo, identity, sizeof(*identity)) != 0;
 }
 

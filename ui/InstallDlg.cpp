@@ -169,8 +169,8 @@ void CInstallDlg::CheckAgain() {
 void CInstallDlg::OnDropFiles(UINT drop, LPARAM) {
     using QueryFile = UINT(WINAPI*)(HDROP, UINT, LPWSTR, UINT);
     using Finish = void(WINAPI*)(HDROP);
-    const auto query = LazyFunction<QueryFile>("shell32.dll", "DragQueryFileW");
-    const auto finish = LazyFunction<Finish>("shell32.dll", "DragFinish");
+    const auto query = syslib::LazyFunction<QueryFile>("shell32.dll", "DragQueryFileW");
+    const auto finish = syslib::LazyFunction<Finish>("shell32.dll", "DragFinish");
     const auto files = reinterpret_cast<HDROP>(static_cast<UINT_PTR>(drop));
     std::vector<std::u16string> paths;
     const UINT count = query != nullptr ? query(files, 0xFFFFFFFF, nullptr, 0) : 0;
@@ -293,7 +293,7 @@ void CInstallDlg::OnCancel() {
 }
 
 void CInstallDlg::OnWebLink() {
-    OpenWebPage();
+    webpage::Open();
 }
 
 void CInstallDlg::OnPaint() {

@@ -19,19 +19,42 @@ constexpr DWORD kPauseMs = 25;
 // right is not (a process of a higher integrity level). XP's headers and XP itself lack it.
 constexpr DWORD kQueryLimitedInformation = 0x1000;
 
-// The user SID of the process `process` is a handle to; empty where it cannot be read.
-std::vector<BYTE> UserOfToken(HANDLE process) {
-    HANDLE opened = nullptr;
-    if (!OpenProcessToken(process, TOKEN_QUERY, &opened)) return {};
-    const KernelHandle token(opened);
+// A token's information of one class; empty where it cannot be read. Both classes read here
+// begin with a SID_AND_ATTRIBUTES (TOKEN_USER, TOKEN_MANDATORY_LABEL), whose SID is checked.
+std::vector<BYTE> TokenInformation(HANDLE token, TOKEN_INFORMATION_CLASS kind) {
     DWORD size = 0;
-    GetTokenInformation(token.get(), TokenUser, nullptr, 0, &size);
+    GetTokenInformation(token, kind, nullptr, 0, &size);
     std::vector<BYTE> buffer(size);
-    if (size == 0 || !GetTokenInformation(token.get(), TokenUser, buffer.data(), size, &size)) return {};
-    const PSID sid = reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid;
-    if (!IsValidSid(sid)) return {};
-    const BYTE* bytes = static_cast<const BYTE*>(sid);
-    return std::vector<BYTE>(bytes, bytes + GetLengthSid(sid));
+    if (size == 0 || !GetTokenInformation(token, kind, buffer.data(), size, &size) ||
+        !IsValidSid(reinterpret_cast<SID_AND_ATTRIBUTES*>(buffer.data())->Sid))
+        return {};
+    return buffer;
+}
+
+// Who runs the process `process` is a handle to.
+handover::Owner OwnerOfToken(HANDLE process) {
+    handover::Owner owner = {{}, handover::kUnreadLevel};
+    HANDLE opened = nullptr;
+    if (!OpenProcessToken(process, TOKEN_QUERY, &opened)) return owner;
+    const KernelHandle token(opened);
+    const std::vector<BYTE> user = TokenInformation(token.get(), TokenUser);
+    if (!user.empty()) {
+        const PSID sid = reinterpret_cast<const SID_AND_ATTRIBUTES*>(user.data())->Sid;
+        const BYTE* bytes = static_cast<const BYTE*>(sid);
+        owner.user.assign(bytes, bytes + GetLengthSid(sid));
+    }
+    if (!RunsVistaOrLater()) {
+        owner.level = handover::kNoLevel;
+        return owner;
+    }
+    // The level is the label SID's last sub-authority (SECURITY_MANDATORY_MEDIUM_RID and the like).
+    const std::vector<BYTE> label = TokenInformation(token.get(), TokenIntegrityLevel);
+    if (!label.empty()) {
+        const SID* sid =
+            static_cast<const SID*>(reinterpret_cast<const SID_AND_ATTRIBUTES*>(label.data())->Sid);
+        if (sid->SubAuthorityCount > 0) owner.level = sid->SubAuthority[sid->SubAuthorityCount - 1];
+    }
+    return owner;
 }
 
 // The name of the mutex and of the receiver: the session's namespace ("Local\", honoured from
@@ -65,19 +88,20 @@ bool HandTo(HWND receiver, const std::vector<std::string>& files) {
 
 namespace handover {
 
-std::vector<BYTE> UserOfProcess(DWORD processId) {
-    OSVERSIONINFOW version;
-    const DWORD access = RunningSystemVersion(&version) && version.dwMajorVersion >= 6
-                             ? kQueryLimitedInformation
-                             : PROCESS_QUERY_INFORMATION;
+Owner OwnerOfProcess(DWORD processId) {
+    const DWORD access = RunsVistaOrLater() ? kQueryLimitedInformation : PROCESS_QUERY_INFORMATION;
     const KernelHandle process(OpenProcess(access, FALSE, processId));
-    if (!process) return {};
-    return UserOfToken(process.get());
+    if (!process) return {{}, kUnreadLevel};
+    return OwnerOfToken(process.get());
 }
 
 bool IsSameUser(const std::vector<BYTE>& one, const std::vector<BYTE>& other) {
     return !one.empty() && !other.empty() &&
            EqualSid(const_cast<BYTE*>(one.data()), const_cast<BYTE*>(other.data())) != FALSE;
+}
+
+bool IsSameLevel(DWORD one, DWORD other) {
+    return one != kUnreadLevel && one == other;
 }
 
 }  // namespace handover
@@ -95,8 +119,8 @@ void Handover::End() {
 }
 
 bool Handover::BecomeFirst(const std::vector<std::string>& files, FileSelection& selection) {
-    const std::vector<BYTE> user = UserOfToken(GetCurrentProcess());
-    const std::string name = SessionName(user);
+    const handover::Owner own = OwnerOfToken(GetCurrentProcess());
+    const std::string name = SessionName(own.user);
     // An elevated first's mutex refuses an unelevated start (and UIPI would drop its message
     // anyway, Vista on): that start shows a dialog of its own.
     m_mutex = KernelHandle(CreateMutexA(nullptr, FALSE, name.c_str()));
@@ -121,8 +145,12 @@ bool Handover::BecomeFirst(const std::vector<std::string>& files, FileSelection&
         if (receiver == nullptr || waited + handover::kSendLimitMs > kMostWaitMs) continue;
         DWORD owner = 0;
         if (GetWindowThreadProcessId(receiver, &owner) == 0) continue;  // gone since it was found
-        // Files go only to a window of this user's: any other could be listening under our name.
-        if (!handover::IsSameUser(handover::UserOfProcess(owner), user)) return true;
+        // Files go only to a window of this user's at this level: any other user could be listening
+        // under our name, and a window of another level is not to be trusted with them (a lower one)
+        // or would not get them (a higher one, which drops a lower one's message, Vista on).
+        const handover::Owner first = handover::OwnerOfProcess(owner);
+        if (!handover::IsSameUser(first.user, own.user) || !handover::IsSameLevel(first.level, own.level))
+            return true;
         // Refused or not answered: the first is installing, closing or hung. Try again.
         if (HandTo(receiver, files)) return false;
     }

@@ -22,8 +22,9 @@ public:
     // Becomes the first start, its receiver adding what later starts hand over to
     // `selection` (true), or hands `files` (full paths) to the first (false). Where
     // neither can be done (the mutex cannot be opened, the first's window belongs to
-    // another user or its owner cannot be read, or a first neither takes files nor
-    // lets the mutex go for about 10 s), it acts alone: true, no receiver.
+    // another user or to another integrity level, or its owner cannot be read, or a
+    // first neither takes files nor lets the mutex go for about 10 s), it acts alone:
+    // true, no receiver.
     bool BecomeFirst(const std::vector<std::string>& files, FileSelection& selection);
     // Lets a later start become a new first: the receiver goes, then the mutex.
     void End();
@@ -39,9 +40,19 @@ private:
 
 namespace handover {
 
-// The SID of the user a process runs as (its token's user); empty where it cannot be read.
-std::vector<BYTE> UserOfProcess(DWORD processId);
+// Who a process runs as: its token's user SID (empty where it cannot be read) and, from
+// Vista on, its integrity level (the mandatory label's last part: low, medium, high, ...).
+struct Owner {
+    std::vector<BYTE> user;
+    DWORD level;
+};
+// The level of a token before Vista, which has none, and of one whose level cannot be read.
+inline constexpr DWORD kNoLevel = 0xFFFFFFFF;
+inline constexpr DWORD kUnreadLevel = 0xFFFFFFFE;
+Owner OwnerOfProcess(DWORD processId);
 // Whether two users' SIDs name the same user; a SID that could not be read names none.
 bool IsSameUser(const std::vector<BYTE>& one, const std::vector<BYTE>& other);
+// Whether two levels are the same: XP's none and none are; a level that could not be read is none's.
+bool IsSameLevel(DWORD one, DWORD other);
 
 }  // namespace handover

@@ -112,26 +112,25 @@ void CPelorinApp::OnHelp() {
 }
 
 void CPelorinApp::OfferToBecomeDefault(const std::string& exePath, bool evenWhereOurs) const {
-    bool handlesAll = true;
-    for (const layout::PalmFileType& type : layout::PalmFileTypes) {
-        if (!IsDefaultHandler(type.extension, type.progId, exePath.c_str())) {
-            handlesAll = false;
-            break;
-        }
-    }
-    if (handlesAll && !evenWhereOurs) return;
+    const auto handlesAll = [&] {
+        for (const layout::PalmFileType& type : layout::PalmFileTypes)
+            if (!IsDefaultHandler(type.extension, type.progId, exePath.c_str())) return false;
+        return true;
+    };
+    // Where the prompt comes anyway, the types are not tested: the system is not asked for nothing.
+    if (!evenWhereOurs && handlesAll()) return;
 
     CMakeDefaultDlg prompt(nullptr);
     if (prompt.DoModal() != IDC_PROMPT_YES) return;
     bool changed = false;
-    bool anotherChosen = false;
-    for (const layout::PalmFileType& type : layout::PalmFileTypes) {
+    for (const layout::PalmFileType& type : layout::PalmFileTypes)
         changed = RegisterHandler(type.extension, type.progId, type.friendlyName, exePath.c_str()) || changed;
-        anotherChosen = anotherChosen || assoc::UsersChoiceNamesAnother(type.extension, type.progId);
-    }
     if (changed) assoc::NotifyShellOfAssociationChange();
-    // That choice is the user's to change, not ours to write: show them where.
-    if (anotherChosen) assoc::OpenUsersChoicePage();
+    // A choice of the user's own that still names another program is theirs to change, not ours to
+    // write: show them where.
+    assoc::OpenUsersChoicePage(exePath.c_str());
+    // Asked for from the Start menu, where nothing else would show that it worked.
+    if (evenWhereOurs && handlesAll()) TellNowTheOpener();
 }
 
 void CPelorinApp::RunInstallDialog(FileSelection& selection, Handover& handover) {

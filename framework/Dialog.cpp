@@ -115,7 +115,7 @@ INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!handled || passToDefault) return FALSE;
 
     // A few messages return their result directly from a dialog procedure.
-    if (message == WM_QUERYDRAGICON) return static_cast<INT_PTR>(result);
+    if (message == WM_QUERYDRAGICON || message == WM_VKEYTOITEM) return static_cast<INT_PTR>(result);
     ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, result);
     return TRUE;
 }

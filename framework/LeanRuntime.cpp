@@ -3,8 +3,9 @@
 // standard library's headers still call these helpers where the standard says "throws", and the
 // runtime's own helpers throw: they would bring its exception machinery, its unwinder and the
 // exception classes with their own string type, more than a third of the program's size. Each one
-// here ends the program at once, as an uncaught exception does; a GUI program has no console to
-// report to.
+// here ends the program at once through abort(), as an uncaught exception does. On Windows the C
+// runtime's abort() then shows its "Runtime Error!" box (abnormal program termination) for a GUI
+// program, the one word the user gets; Wine's shows nothing.
 //
 // They replace the runtime's definitions, so they must match them: checked against the runtime of
 // MinGW-w64 GCC 12.2 (Debian 12's g++-mingw-w64-i686-win32 12.2.0-14+deb12u1+25.2+b1), whose

@@ -54,6 +54,14 @@ struct Handler<void (T::*)(UINT, LPARAM)> {
     }
 };
 
+template <class T>
+struct Handler<LRESULT (T::*)(UINT, LPARAM)> {
+    using Class = T;
+    static LRESULT Call(T* target, LRESULT (T::*f)(UINT, LPARAM), WPARAM wParam, LPARAM lParam) {
+        return (target->*f)(static_cast<UINT>(wParam), lParam);
+    }
+};
+
 template <auto F>
 LRESULT Thunk(CCmdTarget* target, WPARAM wParam, LPARAM lParam) {
     using H = Handler<decltype(F)>;
@@ -69,7 +77,7 @@ constexpr MessageEntry OnCommand(UINT id) {
 }
 
 // Any other message, e.g. WM_PAINT (void()), WM_QUERYDRAGICON (HCURSOR()),
-// WM_SYSCOMMAND (void(UINT, LPARAM)).
+// WM_SYSCOMMAND (void(UINT, LPARAM)), WM_VKEYTOITEM (LRESULT(UINT, LPARAM)).
 template <auto F>
 constexpr MessageEntry OnMessage(UINT message) {
     return {message, 0, &msgmap::Thunk<F>};

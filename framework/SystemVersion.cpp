@@ -11,3 +11,8 @@ bool RunningSystemVersion(OSVERSIONINFOW* info) {
     info->dwOSVersionInfoSize = sizeof(*info);
     return get(info) == 0;
 }
+
+bool RunsVistaOrLater() {
+    OSVERSIONINFOW info;
+    return RunningSystemVersion(&info) && info.dwMajorVersion >= 6;
+}

@@ -7,3 +7,5 @@
 // ntdll since Windows 2000, is not shimmed the way GetVersionEx is from Windows 8.1 on for
 // programs whose manifest does not name the running version. False where it cannot be read.
 bool RunningSystemVersion(OSVERSIONINFOW* info);
+// Whether it is Vista or later; false where the version cannot be read.
+bool RunsVistaOrLater();

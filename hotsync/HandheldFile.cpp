@@ -47,10 +47,23 @@ bool StartsWithAnyCase(std::string_view text, std::string_view lowerStart) {
     return true;
 }
 
-// A web page, a zip archive or a program debug database, by the signature they begin with.
-// The debug database would pass every rule of the structure but the app-info offset.
+// Text only: no byte below a blank but the blanks of lines and pages, and no DEL. Bytes above
+// 0x7F count as text, as letters of some code page or of UTF-8.
+bool IsText(std::string_view bytes) {
+    for (const char byte : bytes) {
+        const unsigned char code = static_cast<unsigned char>(byte);
+        const bool blank = code == '\t' || code == '\n' || code == '\f' || code == '\r';
+        if (code == 0x7F || (code < 0x20 && !blank)) return false;
+    }
+    return true;
+}
+
+// A web page, a zip archive, a program debug database or a text, by how they begin. The debug
+// databases would pass every rule of the structure but the app-info offset (the older one not
+// even the name's end, as a text would not).
 bool FindLookAlike(std::string_view start, LookAlike& lookAlike) {
-    if (StartsWith(start, "Microsoft C/C++ MSF 7.00")) {
+    if (StartsWith(start, "Microsoft C/C++ MSF 7.00") ||
+        StartsWith(start, "Microsoft C/C++ program database 2.00")) {
         lookAlike = LookAlike::ProgramDebugDatabase;
         return true;
     }
@@ -64,6 +77,11 @@ bool FindLookAlike(std::string_view start, LookAlike& lookAlike) {
     page.remove_prefix(std::min(page.size(), page.find_first_not_of(" \t\r\n\f\v")));
     if (StartsWithAnyCase(page, "<!doctype") || StartsWithAnyCase(page, "<html")) {
         lookAlike = LookAlike::WebPage;
+        return true;
+    }
+    // A database's name ends within its first 32 bytes, with a NUL no text holds.
+    if (IsText(start.substr(0, kNameSize))) {
+        lookAlike = LookAlike::Text;
         return true;
     }
     return false;
@@ -88,41 +106,31 @@ bool InfoInPlace(std::uint32_t offset, std::size_t listEnd, std::uint64_t dataEn
     return offset == 0 || (offset >= listEnd && offset < dataEnd);
 }
 
-// The texts are joined by append where both parts are made strings: adding two such strings
-// also compiles the string's insert, which nothing else of the program needs.
-std::u16string DamageText(const Verdict& verdict) {
-    const std::u16string record =
-        std::u16string(u"record ").append(DecimalText(static_cast<std::uint32_t>(verdict.record)));
-    switch (verdict.damage) {
-        case Damage::EndsInHeader:
-            return u"shorter than a database header";
-        case Damage::NameNotEnded:
-            return u"its name does not end within 32 bytes";
-        case Damage::NameEmpty:
-            return u"it has no name";
-        case Damage::FurtherRecordList:
-            return u"it points to a further record list";
-        case Damage::EndsInRecordList:
-            return u"it ends inside its record list";
-        case Damage::RecordInRecordList:
-            return record + u" starts inside the record list";
-        case Damage::RecordPastEnd:
-            return record + u" starts past the end of the file";
-        case Damage::RecordsOutOfOrder:
-            return (record + u" starts before record ")
-                .append(DecimalText(static_cast<std::uint32_t>(verdict.record - 1)));
-        case Damage::AppInfoOutOfPlace:
-            return u"its application info is out of place";
-        case Damage::SortInfoOutOfPlace:
-            return u"its sort info is out of place";
+// A number with a comma between each three digits: "137,347".
+std::u16string GroupedDecimal(std::uint32_t number) {
+    const std::u16string digits = DecimalText(number);
+    std::u16string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(u',');
+        text.push_back(digits[i]);
     }
-    return {};
+    return text;
 }
 
 // In the order of the enumerations.
-constexpr const char16_t* kLookAlikeTexts[] = {u"the file is empty", u"a program debug database",
-                                               u"a zip archive", u"a web page"};
-constexpr const char16_t* kKindTexts[] = {u"Database", u"Application", u"Web-clipping application"};
+// In the order of the enumerations. Each reason says what the file is, then what the user can do.
+constexpr const char16_t* kLookAlikeTexts[] = {
+    u"Empty, perhaps a copy cut short: copy or download it again",
+    u"Not a handheld file: made by programming tools",
+    u"A zip archive: unpack it and install the files inside",
+    u"A web page, perhaps a failed download: download it again",
+    u"Not a handheld file: a text file",
+};
+constexpr const char16_t* kKindTexts[] = {
+    u"Database",         u"Application", u"Library", u"System extension", u"Web-clipping application",
+    u"Program resources"};
+// The types of resource database the handheld has names for, in the order of Kind from Application.
+constexpr char kResourceTypes[] = "appllibrHACKpqa ";
 
 }  // namespace
 
@@ -158,30 +166,49 @@ Verdict Check(const unsigned char* bytes, std::size_t count, std::uint64_t fileS
     if (fileSize < listEnd) return Damaged(verdict, Damage::EndsInRecordList);
     if (count < listEnd) return NeedsBytes(verdict, listEnd);
 
-    // Records may be empty (equal offsets), a last one too (an offset at the file's end).
+    // Records may be empty (equal offsets), a last one too (an offset at the file's end). Each
+    // ends where the next begins, the last at the file's end; the first too large is kept.
     std::uint32_t previous = 0;
+    std::size_t tooLarge = 0;
+    std::uint64_t tooLargeSize = 0;
+    const auto noteSize = [&](std::size_t record, std::uint64_t size) {
+        if (tooLarge == 0 && size > kMostRecordSize) {
+            tooLarge = record;
+            tooLargeSize = size;
+        }
+    };
     for (std::size_t i = 0; i < records; ++i) {
         const std::uint32_t offset = Big32(bytes + kHeaderSize + i * entrySize + entryOffsetAt);
         if (offset < listEnd) return Damaged(verdict, Damage::RecordInRecordList, i + 1);
         if (offset > fileSize) return Damaged(verdict, Damage::RecordPastEnd, i + 1);
         if (offset < previous) return Damaged(verdict, Damage::RecordsOutOfOrder, i + 1);
+        if (i > 0) noteSize(i, offset - previous);
         previous = offset;
     }
+    if (records > 0) noteSize(records, fileSize - previous);
     const std::uint64_t infoEnd = records > 0 ? Big32(bytes + kHeaderSize + entryOffsetAt) : fileSize;
     if (!InfoInPlace(Big32(bytes + kAppInfoAt), listEnd, infoEnd))
         return Damaged(verdict, Damage::AppInfoOutOfPlace);
     if (!InfoInPlace(Big32(bytes + kSortInfoAt), listEnd, infoEnd))
         return Damaged(verdict, Damage::SortInfoOutOfPlace);
+    if (tooLarge != 0) {
+        verdict.outcome = Outcome::TooLarge;
+        verdict.record = tooLarge;
+        verdict.recordSize = static_cast<std::uint32_t>(std::min<std::uint64_t>(tooLargeSize, 0xFFFFFFFFu));
+        return verdict;
+    }
 
     verdict.outcome = Outcome::Handheld;
     const auto nameSize = static_cast<std::size_t>(static_cast<const unsigned char*>(nameEnd) - bytes);
     verdict.name = FromCodePage1252(std::string_view(reinterpret_cast<const char*>(bytes), nameSize));
-    if (!resources)
-        verdict.kind = Kind::Database;
-    else if (std::memcmp(bytes + kTypeAt, "pqa ", 4) == 0)
-        verdict.kind = Kind::WebClippingApplication;
-    else
-        verdict.kind = Kind::Application;
+    verdict.kind = Kind::Database;
+    if (resources) {
+        int kind = static_cast<int>(Kind::Application);
+        for (const char* type = kResourceTypes; *type != '\0' && std::memcmp(bytes + kTypeAt, type, 4) != 0;
+             type += 4)
+            ++kind;
+        verdict.kind = static_cast<Kind>(kind);
+    }
     return verdict;
 }
 
@@ -207,12 +234,19 @@ std::u16string KindText(Kind kind) {
 std::u16string ReasonText(const Verdict& verdict) {
     switch (verdict.outcome) {
         case Outcome::NotHandheld:
-            return std::u16string(u"Not a handheld file: ") +
-                   kLookAlikeTexts[static_cast<int>(verdict.lookAlike)];
+            return kLookAlikeTexts[static_cast<int>(verdict.lookAlike)];
         case Outcome::Damaged:
-            return std::u16string(u"Damaged: ").append(DamageText(verdict));
+            return u"Damaged, perhaps a download cut short: download it again";
+        case Outcome::TooLarge:
+            return std::u16string(u"Too large for a handheld: record ")
+                .append(DecimalText(static_cast<std::uint32_t>(verdict.record)))
+                .append(u" is ")
+                .append(GroupedDecimal(verdict.recordSize))
+                .append(u" bytes (at most 65,505)");
         case Outcome::CannotBeRead:
             return u"Cannot be read: " + verdict.systemReason;
+        case Outcome::InUse:
+            return u"In use by another program: close it, then press Install";
         case Outcome::Handheld:
         case Outcome::NeedsBytes:
             break;

@@ -17,14 +17,21 @@ constexpr std::size_t kHeaderSize = 78;
 // The most bytes Check ever asks for: the header and a full record list of resource entries.
 constexpr std::size_t kMostBytesNeeded = kHeaderSize + 65535 * 10;
 
+// A handheld keeps each record and resource in one memory chunk of at most this many bytes.
+constexpr std::uint32_t kMostRecordSize = 65505;
+
+// What a database is, by its resource attribute and its type.
 enum class Kind {
     Database,                // a record database
-    Application,             // a resource database
-    WebClippingApplication,  // a resource database of type "pqa "
+    Application,             // a resource database of type "appl"
+    Library,                 // "libr"
+    SystemExtension,         // "HACK"
+    WebClippingApplication,  // "pqa "
+    ProgramResources,        // a resource database of any other type: none of the launcher's programs
 };
 
 // What a file that is no handheld database is, where its first bytes tell.
-enum class LookAlike { Empty, ProgramDebugDatabase, ZipArchive, WebPage };
+enum class LookAlike { Empty, ProgramDebugDatabase, ZipArchive, WebPage, Text };
 
 // What is wrong with a damaged database.
 enum class Damage {
@@ -45,7 +52,9 @@ enum class Outcome {
     NeedsBytes,    // Check was given fewer bytes than it needs: bytesNeeded
     NotHandheld,   // a known other kind of file: lookAlike
     Damaged,       // damage (and record, for the record damages)
+    TooLarge,      // a record larger than kMostRecordSize: record, recordSize
     CannotBeRead,  // the file could not be opened or read: systemReason (CheckFile only)
+    InUse,         // another program holds it open and lets no one read it (CheckFile only)
 };
 
 // One file's verdict. Only the fields its outcome names mean anything.
@@ -57,8 +66,9 @@ struct Verdict {
     std::size_t bytesNeeded = 0;  // bytes from the file's start
     LookAlike lookAlike = LookAlike::Empty;
     Damage damage = Damage::EndsInHeader;
-    std::size_t record = 0;       // the entry at fault, counted from 1
-    std::u16string systemReason;  // the system's message, as it words it
+    std::size_t record = 0;        // the entry at fault, counted from 1
+    std::uint32_t recordSize = 0;  // its size, for TooLarge
+    std::u16string systemReason;   // the system's message, as it words it
 };
 
 // Judges a file of `fileSize` bytes from the first `count` bytes of it. Reads no byte of `bytes`
@@ -72,12 +82,12 @@ Verdict Check(const unsigned char* bytes, std::size_t count, std::uint64_t fileS
 // code, as Windows maps them; every other byte is the character of that code.
 std::u16string FromCodePage1252(std::string_view bytes);
 
-// "Database", "Application" or "Web-clipping application".
+// "Database", "Application", "Library" and so on.
 std::u16string KindText(Kind kind);
 
-// Why a file is refused, in plain words: "Not a handheld file: a zip archive", "Damaged: record 3
-// starts past the end of the file", "Cannot be read: " and the system's reason. Empty for a
-// handheld database and for NeedsBytes.
+// Why a file is refused and what the user can do, in words for anyone: "Not a handheld file: made
+// by programming tools", "Damaged, perhaps a download cut short: download it again", "Cannot be
+// read: " and the system's reason. Empty for a handheld database and for NeedsBytes.
 std::u16string ReasonText(const Verdict& verdict);
 
 // A file size as a list shows it: "1 byte", "900 bytes", "12 KB" (kilobytes rounded up), "50.0 MB".

@@ -26,6 +26,11 @@ std::u16string SystemMessage(DWORD error) {
 
 Verdict CannotBeRead(DWORD error) {
     Verdict verdict;
+    // A program that opened the file sharing no reading with others, or that locked its start.
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) {
+        verdict.outcome = Outcome::InUse;
+        return verdict;
+    }
     verdict.outcome = Outcome::CannotBeRead;
     verdict.systemReason = SystemMessage(error);
     return verdict;

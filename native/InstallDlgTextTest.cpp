@@ -54,24 +54,28 @@ TEST(FilesShown, ByNameAndOneFileByNameAlone) {
     for (const auto& c : names) EXPECT_EQ(dlgtext::FileName(c.path), c.name);
 }
 
+// The line is the list's label: "&" marks its access key, F for files.
 TEST(FilesShown, TheLineAboveTheListSaysHowManyAndHowManyCanBeInstalled) {
     const struct {
         std::size_t count;
         std::size_t installable;
         const char16_t* summary;
     } cases[] = {
-        {1, 1, u"Memo App.prc"},
-        {1, 0, u"This file cannot be installed:"},
-        {3, 3, u"3 files:"},
-        {12, 12, u"12 files:"},
-        {5, 3, u"5 files, 3 can be installed:"},
-        {2, 1, u"2 files, 1 can be installed:"},
-        {4, 0, u"None of these files can be installed:"},
-        {0, 0, u"0 files:"},
+        {1, 1, u"&File: Memo App.prc"},
+        {1, 0, u"This &file cannot be installed:"},
+        {3, 3, u"3 &files:"},
+        {12, 12, u"12 &files:"},
+        {5, 3, u"5 &files, 3 can be installed:"},
+        {2, 1, u"2 &files, 1 can be installed:"},
+        {4, 0, u"None of these &files can be installed:"},
+        // Every file removed.
+        {0, 0, u"No &files: drop files here to add them"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(dlgtext::FilesSummary(c.count, c.installable, u"Memo App.prc"), c.summary)
             << c.count << " files, " << c.installable << " installable";
+    // A file's own "&" is shown, not taken for the access key.
+    EXPECT_EQ(dlgtext::FilesSummary(1, 1, u"Tom & Jerry&.prc"), u"&File: Tom && Jerry&&.prc");
 }
 
 handheld::Verdict Handheld(const char16_t* name, handheld::Kind kind, std::uint64_t size) {
@@ -101,33 +105,50 @@ TEST(FilesShown, EachFileByItsNameOnTheHandheldOrWithWhyItCannotBeInstalled) {
         const char* what;
         std::optional<handheld::Verdict> verdict;
         dlgtext::FileRow row;
+        const char16_t* detailLine;
         const char16_t* text;
     } cases[] = {
         {"a record database",
          Handheld(u"Caf\u00E9 Notes \u20AC", handheld::Kind::Database, 148),
-         {u"Caf\u00E9 Notes \u20AC", u"Database", u"148 bytes", true},
-         u"Caf\u00E9 Notes \u20AC, Database, 148 bytes"},
+         {u"Caf\u00E9 Notes \u20AC", u"Database", u"148 bytes", true, u"memo.prc", false},
+         u"Database \u00B7 memo.prc",
+         u"Caf\u00E9 Notes \u20AC, 148 bytes, Database, memo.prc"},
         {"an application",
          Handheld(u"Hello App", handheld::Kind::Application, 5000),
-         {u"Hello App", u"Application", u"5 KB", true},
-         u"Hello App, Application, 5 KB"},
-        {"a web-clipping application",
-         Handheld(u"Weather Clip", handheld::Kind::WebClippingApplication, 1),
-         {u"Weather Clip", u"Web-clipping application", u"1 byte", true},
-         u"Weather Clip, Web-clipping application, 1 byte"},
+         {u"Hello App", u"Application", u"5 KB", true, u"memo.prc", false},
+         u"Application \u00B7 memo.prc",
+         u"Hello App, 5 KB, Application, memo.prc"},
+        {"a library",
+         Handheld(u"Sync Library", handheld::Kind::Library, 1),
+         {u"Sync Library", u"Library", u"1 byte", true, u"memo.prc", false},
+         u"Library \u00B7 memo.prc",
+         u"Sync Library, 1 byte, Library, memo.prc"},
         {"a look-alike",
          Refused(handheld::Outcome::NotHandheld),
-         {u"memo.prc", u"Not a handheld file: a program debug database", u"", false},
-         u"memo.prc, Not a handheld file: a program debug database"},
+         {u"memo.prc", u"Not a handheld file: made by programming tools", u"", false, u"", false},
+         u"Not a handheld file: made by programming tools",
+         u"memo.prc, Not a handheld file: made by programming tools"},
         {"a damaged database",
          Refused(handheld::Outcome::Damaged),
-         {u"memo.prc", u"Damaged: record 2 starts past the end of the file", u"", false},
-         u"memo.prc, Damaged: record 2 starts past the end of the file"},
+         {u"memo.prc", u"Damaged, perhaps a download cut short: download it again", u"", false, u"", false},
+         u"Damaged, perhaps a download cut short: download it again",
+         u"memo.prc, Damaged, perhaps a download cut short: download it again"},
         {"a file that cannot be read",
          Refused(handheld::Outcome::CannotBeRead),
-         {u"memo.prc", u"Cannot be read: Access denied.", u"", false},
+         {u"memo.prc", u"Cannot be read: Access denied.", u"", false, u"", false},
+         u"Cannot be read: Access denied.",
          u"memo.prc, Cannot be read: Access denied."},
-        {"a path that names no file", std::nullopt, {u"memo.prc", u"", u"", true}, u"memo.prc"},
+        // Read again when Install is pressed.
+        {"a file another program holds",
+         Refused(handheld::Outcome::InUse),
+         {u"memo.prc", u"In use by another program: close it, then press Install", u"", false, u"", true},
+         u"In use by another program: close it, then press Install",
+         u"memo.prc, In use by another program: close it, then press Install"},
+        {"a path that names no file",
+         std::nullopt,
+         {u"memo.prc", u"", u"", true, u"", false},
+         u"",
+         u"memo.prc"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,6 +157,9 @@ TEST(FilesShown, EachFileByItsNameOnTheHandheldOrWithWhyItCannotBeInstalled) {
         EXPECT_EQ(row.detail, c.row.detail);
         EXPECT_EQ(row.size, c.row.size);
         EXPECT_EQ(row.installable, c.row.installable);
+        EXPECT_EQ(row.fileName, c.row.fileName);
+        EXPECT_EQ(row.checkAgain, c.row.checkAgain);
+        EXPECT_EQ(dlgtext::DetailLine(row), c.detailLine);
         EXPECT_EQ(dlgtext::RowText(row), c.text);
     }
 }

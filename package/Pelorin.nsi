@@ -274,8 +274,9 @@ Section "Pelorin" SecProgram
 
     ; Offered for every user at once, as each start of Pelorin offers it for its user.
     ; On 64-bit Windows into the 64-bit view, where the system's Default Programs
-    ; and Settings (64-bit programs) read RegisteredApplications; the classes are
-    ; shared by both views from Windows 7 on.
+    ; and Settings (64-bit programs) read the capabilities RegisteredApplications
+    ; names; that key itself, and the classes from Windows 7 on, are shared by
+    ; both views.
     ${If} ${RunningX64}
         SetRegView 64
     ${EndIf}

@@ -19,10 +19,6 @@ Entry ClassDefault(std::string path, std::string text) {
     return {Root::Classes, std::move(path), layout::kDefaultValue, std::move(text), false};
 }
 
-Entry UserValue(std::string path, std::string name, std::string text) {
-    return {Root::CurrentUser, std::move(path), std::move(name), std::move(text), false};
-}
-
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     if (a.size() != b.size()) return false;
@@ -54,36 +50,44 @@ Entry Command(std::string_view progId, std::string_view program, bool decidesOpe
 }  // namespace
 
 std::vector<Entry> ApplicationEntries(std::string_view exePath) {
-    std::vector<Entry> entries = {
-        {Root::Classes, layout::kAppShellKey, layout::kDefaultValue, layout::kOpenVerb, false},
-        {Root::Classes, layout::kAppShellKey, layout::kFriendlyCacheValue, layout::kFriendlyName, false},
-        MultiSelect(layout::kAppOpenVerbKey, layout::kMultiSelectOurs),
-        ClassDefault(layout::kAppOpenCommandKey, cmdtext::OpenCommand(exePath)),
-        {Root::Classes, layout::kOurApplicationClass, layout::kFriendlyAppNameValue, layout::kFriendlyName,
-         false},
+    std::vector<Entry> entries;
+    // The one place these entries are made from their parts: each costs a call, not its strings' code.
+    const auto add = [&entries](Root root, const char* path, const char* name, const char* text) {
+        entries.push_back({root, path, name, text, false});
     };
+    const std::string command = cmdtext::OpenCommand(exePath);
+    const std::string icon = cmdtext::IconEntry(exePath);
+    add(Root::Classes, layout::kAppShellKey, layout::kDefaultValue, layout::kOpenVerb);
+    add(Root::Classes, layout::kAppShellKey, layout::kFriendlyCacheValue, layout::kFriendlyName);
+    add(Root::Classes, layout::kAppOpenVerbKey, layout::kMultiSelectModelValue, layout::kMultiSelectOurs);
+    add(Root::Classes, layout::kAppOpenCommandKey, layout::kDefaultValue, command.c_str());
+    add(Root::Classes, layout::kOurApplicationClass, layout::kFriendlyAppNameValue, layout::kFriendlyName);
+    // Offered by "Open with" for these types alone (an empty REG_SZ each, as OpenWithProgids).
+    for (const layout::PalmFileType& type : layout::PalmFileTypes)
+        add(Root::Classes, layout::kAppSupportedTypesKey, type.extension, "");
     // Each class before anything names it.
     for (const layout::PalmFileType& type : layout::PalmFileTypes) {
-        entries.push_back(ClassDefault(type.ownProgId, type.friendlyName));
-        entries.push_back(Icon(type.ownProgId, exePath));
-        entries.push_back(
-            MultiSelect(Joined(type.ownProgId, layout::kOpenVerbSubkey), layout::kMultiSelectOurs));
-        entries.push_back(Command(type.ownProgId, exePath, false));
+        add(Root::Classes, type.ownProgId, layout::kDefaultValue, type.friendlyName);
+        add(Root::Classes, Joined(type.ownProgId, layout::kDefaultIconSubkey).c_str(), layout::kDefaultValue,
+            icon.c_str());
+        add(Root::Classes, Joined(type.ownProgId, layout::kOpenVerbSubkey).c_str(),
+            layout::kMultiSelectModelValue, layout::kMultiSelectOurs);
+        add(Root::Classes, Joined(type.ownProgId, layout::kOpenCommandSubkey).c_str(), layout::kDefaultValue,
+            command.c_str());
     }
     // The data of an OpenWithProgids value is not read; an empty REG_SZ is one of its two
     // documented forms, and keeps every text the program writes of one type.
     for (const layout::PalmFileType& type : layout::PalmFileTypes)
-        entries.push_back({Root::Classes, Joined(type.extension, layout::kOpenWithProgIdsSubkey),
-                           type.ownProgId, "", false});
-    entries.push_back(
-        UserValue(layout::kCapabilitiesKey, layout::kApplicationNameValue, layout::kFriendlyName));
-    entries.push_back(UserValue(layout::kCapabilitiesKey, layout::kApplicationDescriptionValue,
-                                layout::kApplicationDescription));
+        add(Root::Classes, Joined(type.extension, layout::kOpenWithProgIdsSubkey).c_str(), type.ownProgId,
+            "");
+    add(Root::CurrentUser, layout::kCapabilitiesKey, layout::kApplicationNameValue, layout::kFriendlyName);
+    add(Root::CurrentUser, layout::kCapabilitiesKey, layout::kApplicationDescriptionValue,
+        layout::kApplicationDescription);
+    add(Root::CurrentUser, layout::kCapabilitiesKey, layout::kApplicationIconValue, icon.c_str());
     for (const layout::PalmFileType& type : layout::PalmFileTypes)
-        entries.push_back(
-            UserValue(layout::kCapabilitiesFileAssociationsKey, type.extension, type.ownProgId));
-    entries.push_back(
-        UserValue(layout::kRegisteredApplicationsKey, layout::kRegisteredAppName, layout::kCapabilitiesKey));
+        add(Root::CurrentUser, layout::kCapabilitiesFileAssociationsKey, type.extension, type.ownProgId);
+    add(Root::CurrentUser, layout::kRegisteredApplicationsKey, layout::kRegisteredAppName,
+        layout::kCapabilitiesKey);
     return entries;
 }
 
@@ -120,9 +124,11 @@ const layout::PalmFileType* FileTypeOf(std::string_view extension) {
 }
 
 bool IsOpener(const OpenerFacts& facts, const layout::PalmFileType& type) {
+    if (facts.effectiveDefault != EffectiveDefault::NoAnswer)
+        return facts.effectiveDefault == EffectiveDefault::Ours;
     return facts.registeredEntriesOurs && SameIgnoringCase(facts.extensionClass, type.progId) &&
            ChoiceLeavesUsTheOpener(facts.usersChoice, type) &&
-           facts.effectiveDefault != EffectiveDefault::Another;
+           ChoiceLeavesUsTheOpener(facts.usersLatestChoice, type);
 }
 
 }  // namespace assoc

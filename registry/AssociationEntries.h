@@ -26,14 +26,16 @@ struct Entry {
     bool decidesOpener;
 };
 
-// The entries every start but "/u" writes, in order: the shell's application
-// entry for the program and the name "Open with" shows for it, the program's
-// own class of each type (named in the file types' table), then the program
-// offered as a candidate opener the way current Windows asks programs to (its
-// own class under the extension's OpenWithProgids, the registered
-// application's capabilities naming the same classes, and its name under
-// RegisteredApplications). They offer; they take nothing over, and the shared
-// classes, which may name the standard installer, are not among them.
+// The entries that offer the program, in order: the shell's application entry
+// for the program, the name "Open with" shows for it and the types it is offered
+// for, the program's own class of each type (named in the file types' table),
+// then the program offered as a candidate opener the way current Windows asks
+// programs to: its own class under the extension's OpenWithProgids, and the
+// registered application, its capabilities naming the same classes and its name
+// under RegisteredApplications. They offer; they take nothing over, and the shared
+// classes, which may name the standard installer, are not among them. The setup
+// writes them all for every user; a start writes the classes, and the registered
+// application (the entries of Root::CurrentUser) only where the setup's is absent.
 std::vector<Entry> ApplicationEntries(std::string_view exePath);
 
 // The six entries registering writes, in the order they are written: the
@@ -60,7 +62,7 @@ bool ChoiceLeavesUsTheOpener(std::string_view choice, const layout::PalmFileType
 const layout::PalmFileType* FileTypeOf(std::string_view extension);
 
 // What the system answers when asked which class really opens a type's files
-// (Vista and later).
+// (Vista and later), which takes in the user's own choice as Windows honours it.
 enum class EffectiveDefault {
     NoAnswer,  // before Vista, or the question failed
     Ours,      // a class whose open command is the program's own
@@ -74,15 +76,20 @@ struct OpenerFacts {
     bool registeredEntriesOurs;
     // The extension's class in the merged view of the classes.
     std::string extensionClass;
-    // The user's own choice of opener, the class UserChoice names; empty when there is none.
+    // The user's own choice of opener, the class UserChoice names, and the one
+    // UserChoiceLatest names; empty where there is none.
     std::string usersChoice;
+    std::string usersLatestChoice;
     EffectiveDefault effectiveDefault;
 };
 
-// The program opens the type only when its registered entries are its own, the
-// extension names the shared class they belong to (another class there opens
-// the files whatever that class says), and neither the user's own choice nor the
-// system's answer names another program. Without an answer the registry alone decides.
+// Where the system answers, its answer alone decides: it is what a double-click
+// does, whatever the registry's values say (a choice made in the system's own
+// settings writes none of them, and a stale choice Windows ignores still stands
+// there). Without an answer the registry decides: the program opens the type
+// only when its registered entries are its own, the extension names the shared
+// class they belong to (another class there opens the files whatever that class
+// says), and neither choice of the user's own names another program.
 bool IsOpener(const OpenerFacts& facts, const layout::PalmFileType& type);
 
 }  // namespace assoc

@@ -43,11 +43,11 @@ Page PageFor(const WindowsVersion& version) {
     return OpensTheAppPage(version) ? Page::AppDefaults : Page::DefaultApps;
 }
 
-std::string SettingsUri(Page page) {
+std::string SettingsUri(Page page, bool registeredForMachine) {
     if (page == Page::DefaultApps) return layout::kDefaultAppsUri;
     if (page != Page::AppDefaults) return std::string();
     std::string uri = layout::kDefaultAppsUri;
-    uri += layout::kRegisteredAppQuery;
+    uri += registeredForMachine ? layout::kRegisteredAppMachineQuery : layout::kRegisteredAppUserQuery;
     uri += layout::kRegisteredAppName;
     return uri;
 }

@@ -23,7 +23,8 @@ enum class Page {
 
 Page PageFor(const WindowsVersion& version);
 
-// The settings URI of DefaultApps and AppDefaults; empty for the others.
-std::string SettingsUri(Page page);
+// The settings URI of DefaultApps and AppDefaults; empty for the others. AppDefaults names
+// the registration the page belongs to: the machine's (the setup's) or the user's.
+std::string SettingsUri(Page page, bool registeredForMachine);
 
 }  // namespace choice

@@ -16,6 +16,7 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ constexpr int kEffectiveAssociation = 1;    // AL_EFFECTIVE: what opens the type
 
 namespace {
 
+constexpr std::size_t kTypeCount = std::size(layout::PalmFileTypes);
+
 // The file type of these names, with the program's own class of that extension
 // from the file types' table (none for another extension).
 layout::PalmFileType TypeOf(const char* extension, const char* progId) {
@@ -61,12 +64,12 @@ layout::PalmFileType TypeOf(const char* extension, const char* progId) {
     return {extension, progId, "", row != nullptr ? row->ownProgId : ""};
 }
 
-// The class the user's own choice of opener names (Windows 8 and later keep it); empty for none.
-std::string UsersChoice(const char* extension) {
+// The class a choice of the user's own names (`subkey` of the type's FileExts key); empty for none.
+std::string UsersChoice(const char* extension, const char* subkey, const char* value) {
     std::string key = layout::kFileExtsKeyPrefix;
     key += extension;
-    key += layout::kUserChoiceSubkey;
-    return reg::ReadText(HKEY_CURRENT_USER, key.c_str(), layout::kProgIdValue);
+    key += subkey;
+    return reg::ReadText(HKEY_CURRENT_USER, key.c_str(), value);
 }
 
 // The one place an entry's root decides how it is read and written.
@@ -96,21 +99,34 @@ std::u16string WideName(const char* name) {
     return wide;
 }
 
+// A value of the machine's, read in its 64-bit view where Windows has one (the 32-bit view
+// of 64-bit Windows need not carry it; 32-bit Windows ignores the flag); false where it is
+// missing, of another type, or larger than `size`.
+bool ReadMachineValue(const char* path, const char* name, DWORD wantedType, void* data, DWORD size) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_QUERY_VALUE | KEY_WOW64_64KEY, &key) != ERROR_SUCCESS)
+        return false;
+    const reg::UniqueKey owned(key);
+    DWORD type = REG_NONE;
+    return RegQueryValueExA(owned.get(), name, nullptr, &type, static_cast<BYTE*>(data), &size) ==
+               ERROR_SUCCESS &&
+           type == wantedType;
+}
+
 // The revision of the running build; 0 where it cannot be read.
 DWORD RunningRevision() {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, layout::kWindowsVersionKey, 0, KEY_QUERY_VALUE | KEY_WOW64_64KEY,
-                      &key) != ERROR_SUCCESS)
-        return 0;
-    const reg::UniqueKey owned(key);
     DWORD revision = 0;
-    DWORD size = sizeof(revision);
-    DWORD type = REG_NONE;
-    if (RegQueryValueExA(owned.get(), layout::kRevisionValue, nullptr, &type,
-                         reinterpret_cast<BYTE*>(&revision), &size) != ERROR_SUCCESS ||
-        type != REG_DWORD)
-        return 0;
-    return revision;
+    return ReadMachineValue(layout::kWindowsVersionKey, layout::kRevisionValue, REG_DWORD, &revision,
+                            sizeof(revision))
+               ? revision
+               : 0;
+}
+
+// Whether the setup registered the program for every user: then that is its one registration.
+bool MachineRegistersTheApplication() {
+    char capabilities[256];
+    return ReadMachineValue(layout::kRegisteredApplicationsKey, layout::kRegisteredAppName, REG_SZ,
+                            capabilities, sizeof(capabilities));
 }
 
 // The running version with its revision, which is read only where it decides something,
@@ -136,16 +152,11 @@ Interface* CreateSystemObject(const GUID& objectClass, const GUID& interfaceId) 
     return object;
 }
 
-bool IsVistaOrLater() {
-    OSVERSIONINFOW info;
-    return RunningSystemVersion(&info) && info.dwMajorVersion >= 6;
-}
-
 // The class the system says opens files of an extension for this user (Vista
 // and later); nothing where it gives no answer. A name the ANSI code page
 // cannot hold comes back empty: no class of the program's is named so.
 std::optional<std::string> EffectiveDefaultClass(const char* extension) {
-    if (!IsVistaOrLater()) return std::nullopt;
+    if (!RunsVistaOrLater()) return std::nullopt;
     const shell::ComApartment apartment;
     if (!apartment.ready()) return std::nullopt;
     using FreeMemory = void(WINAPI*)(LPVOID);
@@ -196,14 +207,15 @@ HRESULT WINAPI SystemOpenWithDialog(HWND owner, const OpenWithRequest* request) 
     return dialog != nullptr ? dialog(owner, request) : E_NOTIMPL;
 }
 
-// The chooser for each type whose choice names another program, offering to make the
-// choice the type's default, without opening any file.
-void OpenWithForEachChosenType(OpenWithDialog openWith) {
-    for (const layout::PalmFileType& type : layout::PalmFileTypes) {
-        if (!UsersChoiceNamesAnother(type.extension, type.progId)) continue;
-        const std::u16string file = WideName(type.extension);
+// The chooser for each type another program opens, with "Always use" ticked, so that its OK makes
+// the choice the type's default. It is given a file name of the type (it opens no file, and the
+// file need not exist): the chooser takes the type from the name's extension.
+void OpenWithForEachType(const bool (&taken)[kTypeCount], OpenWithDialog openWith) {
+    for (std::size_t i = 0; i < kTypeCount; ++i) {
+        if (!taken[i]) continue;
+        const std::u16string file = WideName(kChooserFileName) + WideName(layout::PalmFileTypes[i].extension);
         const OpenWithRequest request = {ansitext::AsWide(file.c_str()), nullptr,
-                                         kOpenWithAllowRegistration | kOpenWithRegisterExtension};
+                                         kOpenWithForceRegistration | kOpenWithRegisterExtension};
         openWith(nullptr, &request);
     }
 }
@@ -211,7 +223,12 @@ void OpenWithForEachChosenType(OpenWithDialog openWith) {
 }  // namespace
 
 void WriteApplicationEntries(const char* exePath) {
-    UpdateEntries(ApplicationEntries(exePath));
+    // Windows lists a name registered both for the machine and for the user twice. One of the
+    // user's that an earlier start wrote beside the machine's stays as it is: after an uninstall it
+    // may be the only one.
+    const bool registersForUser = !MachineRegistersTheApplication();
+    for (const Entry& entry : ApplicationEntries(exePath))
+        if (entry.root == Root::Classes || registersForUser) UpdateEntry(entry);
 }
 
 bool RegisterHandler(const char* extension, const char* progId, const char* friendlyName,
@@ -227,13 +244,12 @@ bool IsDefaultHandler(const char* extension, const char* progId, const char* exe
         const std::string stored = ReadEntry(entry);
         registeredEntriesOurs = registeredEntriesOurs && !stored.empty() && stored == entry.text;
     }
-    const layout::PalmFileType type = TypeOf(extension, progId);
-    OpenerFacts facts = {registeredEntriesOurs, classes::ReadText(extension, layout::kDefaultValue),
-                         UsersChoice(extension), EffectiveDefault::NoAnswer};
-    // The system is asked only where its answer still decides: a start that shows the prompt
-    // anyway loads no COM for the question.
-    if (IsOpener(facts, type)) facts.effectiveDefault = AskEffectiveDefault(extension, exePath);
-    return IsOpener(facts, type);
+    const OpenerFacts facts = {
+        registeredEntriesOurs, classes::ReadText(extension, layout::kDefaultValue),
+        UsersChoice(extension, layout::kUserChoiceSubkey, layout::kProgIdValue),
+        UsersChoice(extension, layout::kUserChoiceLatestSubkey, layout::kLatestProgIdValue),
+        AskEffectiveDefault(extension, exePath)};
+    return IsOpener(facts, TypeOf(extension, progId));
 }
 
 bool RestoreStandardInstaller(const char* extension, const char* progId) {
@@ -243,23 +259,30 @@ bool RestoreStandardInstaller(const char* extension, const char* progId) {
     return UpdateEntries(HandBackInstallerEntries(progId, installer)) || changed;
 }
 
-bool UsersChoiceNamesAnother(const char* extension, const char* progId) {
-    return !ChoiceLeavesUsTheOpener(UsersChoice(extension), TypeOf(extension, progId));
-}
-
-void OpenUsersChoicePage() {
+void OpenUsersChoicePage(const char* exePath) {
     choice::WindowsVersion version{};
-    if (RunningVersion(&version)) OpenUsersChoicePage(version, SystemOpenWithDialog);
+    if (RunningVersion(&version)) OpenUsersChoicePage(version, exePath, SystemOpenWithDialog);
 }
 
-void OpenUsersChoicePage(const choice::WindowsVersion& version, OpenWithDialog openWith) {
+void OpenUsersChoicePage(const choice::WindowsVersion& version, const char* exePath,
+                         OpenWithDialog openWith) {
     const choice::Page page = choice::PageFor(version);
+    if (page == choice::Page::None) return;
+    // What opens each type now that registering is written, asked as before the prompt.
+    bool taken[kTypeCount] = {};
+    bool anyTaken = false;
+    for (std::size_t i = 0; i < kTypeCount; ++i) {
+        const layout::PalmFileType& type = layout::PalmFileTypes[i];
+        taken[i] = !IsDefaultHandler(type.extension, type.progId, exePath);
+        anyTaken = anyTaken || taken[i];
+    }
+    if (!anyTaken) return;
     if (page == choice::Page::AssociationDialog) {
         const shell::ComApartment apartment;
-        if (!apartment.ready() || !LaunchAssociationDialog()) OpenWithForEachChosenType(openWith);
+        if (!apartment.ready() || !LaunchAssociationDialog()) OpenWithForEachType(taken, openWith);
+        return;
     }
-    if (page == choice::Page::DefaultApps || page == choice::Page::AppDefaults)
-        shell::Open(choice::SettingsUri(page).c_str());
+    shell::Open(choice::SettingsUri(page, MachineRegistersTheApplication()).c_str());
 }
 
 void NotifyShellOfAssociationChange() {

@@ -9,24 +9,22 @@
 
 namespace assoc {
 
-// Writes the entries of every start but "/u" (AssociationEntries.h) that differ.
+// Writes the entries of every start but "/u" (AssociationEntries.h) that differ: the class
+// entries, and the registered application where the machine's registration is absent.
 void WriteApplicationEntries(const char* exePath);
 
 // Registering and handing back write only the entries that differ, and tell
 // whether they wrote any: the shell is told of a change only then.
 bool RegisterHandler(const char* extension, const char* progId, const char* friendlyName,
                      const char* exePath);
-// The program is a type's opener when the chosen program and the class's open
-// command are its own, the extension names that class, no choice of the user's
-// own names another program, and, from Vista on where the system answers, the
-// class the system says really opens the type has the program's open command
+// From Vista on, where the system answers which class really opens the type, the
+// program is its opener when that class has the program's open command; elsewhere
+// when the chosen program and the class's open command are its own, the extension
+// names that class, and no choice of the user's own names another program
 // (registry/AssociationEntries.h, IsOpener).
 bool IsDefaultHandler(const char* extension, const char* progId, const char* exePath);
 bool RestoreStandardInstaller(const char* extension, const char* progId);
 
-// Whether the user's own choice of opener for a type names another program
-// (Windows 8 and later keep it; no program may write it).
-bool UsersChoiceNamesAnother(const char* extension, const char* progId);
 // The system's own chooser of a program for a file (SHOpenWithDialog, Vista and
 // later), in its own layout, declared here as the XP headers lack it.
 struct OpenWithRequest {
@@ -34,18 +32,24 @@ struct OpenWithRequest {
     const wchar_t* fileClass;  // nullptr: the class of the file's extension
     int flags;
 };
-inline constexpr int kOpenWithAllowRegistration = 0x1;  // OAIF_ALLOW_REGISTRATION
-inline constexpr int kOpenWithRegisterExtension = 0x2;  // OAIF_REGISTER_EXT
+inline constexpr int kOpenWithRegisterExtension = 0x2;  // OAIF_REGISTER_EXT: OK registers the choice
+inline constexpr int kOpenWithForceRegistration = 0x8;  // OAIF_FORCE_REGISTRATION: "Always use" ticked
+// The file the chooser is named for a type: this and the type's extension.
+inline constexpr char kChooserFileName[] = "Handheld file";
 using OpenWithDialog = HRESULT(WINAPI*)(HWND owner, const OpenWithRequest* request);
 
-// Opens the system's own place where the user makes the program the default,
-// for this Windows; nothing on XP.
-void OpenUsersChoicePage();
+// After registering, where the program still does not open a type (as the system
+// answers, or where it gives no answer, as the registry says: most often a choice
+// of the user's own names another program, which no program may write), opens the
+// system's own place where the user makes the program the default, for this
+// Windows; nothing on XP, nor where the program opens every type.
+void OpenUsersChoicePage(const char* exePath);
 // The same for the given Windows version. On Vista to 8.1, where the Set
 // Associations dialog cannot be created or fails, the system's chooser comes
-// instead, called through `openWith` once for each type whose choice names
-// another program, named by its extension.
-void OpenUsersChoicePage(const choice::WindowsVersion& version, OpenWithDialog openWith);
+// instead, called through `openWith` once for each type another program opens.
+// On Windows 11 the page is the registration's own: the machine's where the setup
+// made one, else the user's.
+void OpenUsersChoicePage(const choice::WindowsVersion& version, const char* exePath, OpenWithDialog openWith);
 
 // Tells the shell that file associations changed, so Explorer shows the new
 // icons and openers without waiting for a restart.

@@ -4,9 +4,10 @@
 //    Software\Pelorin                                   (the program's settings)
 //      DontAsk            REG_DWORD 1 once "Do not ask again" was ticked
 //      LastUser           REG_SZ    the user chosen at the last install, or "All"
-//    Software\Pelorin\Capabilities                     (the registered application, written at every start)
-//      ApplicationName    REG_SZ    "Pelorin"
+//    Software\Pelorin\Capabilities                     (the registered application, written at every start
+//      ApplicationName    REG_SZ    "Pelorin"            where the machine's registration below is absent)
 //      ApplicationDescription   REG_SZ  a sentence saying what it does
+//      ApplicationIcon    REG_SZ    <exe>,0
 //    Software\Pelorin\Capabilities\FileAssociations
 //      <ext>              REG_SZ    <own ProgID>, for each file type
 //    Software\RegisteredApplications
@@ -15,19 +16,26 @@
 //      SkipOnNextHotSync  REG_DWORD 1, written for each user whose next HotSync is readied
 //    Software\Microsoft\Windows\CurrentVersion\Explorer\FileExts\<ext>
 //      Application        REG_SZ    "Pelorin.exe" (ours) or "InstApp.exe" (handed back)
-//    ...\FileExts\<ext>\UserChoice                      (read only) the user's own choice, Windows 8 on
-//      Progid             REG_SZ    the class chosen; no program may write it
+//    ...\FileExts\<ext>\UserChoice                      (read only) the user's own choice, Vista on
+//      Progid             REG_SZ    the class chosen; no program may write it (from Windows 8 on, hashed)
+//    ...\FileExts\<ext>\UserChoiceLatest                (read only) the same, where current Windows 11 keeps
+//    it
+//      ProgId             REG_SZ    the class chosen
 //    Software\U.S. Robotics\Pilot Desktop\Core          (read only)
 //      Path               REG_SZ    the desktop software's folder, holding InstApp.exe
 //
 //  HKEY_LOCAL_MACHINE
 //    SOFTWARE\Microsoft\Windows NT\CurrentVersion       (read only, its 64-bit view)
 //      UBR                REG_DWORD the revision of the running build (Windows 10 on)
+//    Software\RegisteredApplications                   (read only; one key for both views)
+//      Pelorin            REG_SZ    the setup's registration for every user; the capabilities it
+//                                   names are in the 64-bit view
 //
 //  The classes: written through HKEY_CLASSES_ROOT, and where that is refused into
 //  HKEY_CURRENT_USER\Software\Classes, the user's layer; read from the user's
 //  layer first (registry/Classes.h)
 //    Applications\Pelorin.exe                          FriendlyAppName "Pelorin" (the name "Open with" shows)
+//    Applications\Pelorin.exe\SupportedTypes           .pdb, .pqa, .prc = "" (offered for these types alone)
 //    Applications\Pelorin.exe\shell                    default "open", FriendlyCache "Pelorin"
 //    Applications\Pelorin.exe\shell\open               MultiSelectModel "Player"
 //    Applications\Pelorin.exe\shell\open\command       default "<exe>" "%1"
@@ -72,6 +80,8 @@ inline constexpr char kOpenVerb[] = "open";
 inline constexpr char kFriendlyName[] = "Pelorin";
 // What "Open with" names the program by from Vista on (without it, the version block's description).
 inline constexpr char kFriendlyAppNameValue[] = "FriendlyAppName";
+// The types "Open with" offers the program for; without the key, every type.
+inline constexpr char kAppSupportedTypesKey[] = "Applications\\Pelorin.exe\\SupportedTypes";
 
 // The user's own layer of the classes, in front of a class key's path.
 inline constexpr char kUserClassesPrefix[] = "Software\\Classes\\";
@@ -85,14 +95,19 @@ inline constexpr char kCapabilitiesFileAssociationsKey[] =
 inline constexpr char kApplicationNameValue[] = "ApplicationName";
 inline constexpr char kApplicationDescriptionValue[] = "ApplicationDescription";
 inline constexpr char kApplicationDescription[] = "Installs handheld files through the HotSync software.";
+inline constexpr char kApplicationIconValue[] = "ApplicationIcon";
+// Under HKEY_CURRENT_USER for the user, under HKEY_LOCAL_MACHINE for every user (the setup's). Windows
+// lists a name registered in both twice, so a start registers it for its user only where the
+// machine's is absent.
 inline constexpr char kRegisteredApplicationsKey[] = "Software\\RegisteredApplications";
 // The registered name: the value under RegisteredApplications, which the system's pages are given.
 inline constexpr char kRegisteredAppName[] = "Pelorin";
 
 // Where the user makes the program the default on Windows 10 and 11, and the
-// query that names the registered application to open its own page.
+// queries that name the registered application, the user's or the machine's, to open its own page.
 inline constexpr char kDefaultAppsUri[] = "ms-settings:defaultapps";
-inline constexpr char kRegisteredAppQuery[] = "?registeredAppUser=";
+inline constexpr char kRegisteredAppUserQuery[] = "?registeredAppUser=";
+inline constexpr char kRegisteredAppMachineQuery[] = "?registeredAppMachine=";
 
 // The revision of the running build, beside its number: Windows 11 opens the program's own
 // page of the default-apps settings only from some revision on. Read in the 64-bit view, as
@@ -117,10 +132,13 @@ inline constexpr char kMultiSelectModelValue[] = "MultiSelectModel";
 inline constexpr char kMultiSelectOurs[] = "Player";
 inline constexpr char kMultiSelectDefault[] = "Document";
 
-// The user's own choice of opener, below the FileExts key, and the two classes
-// in it that leave the program the opener.
+// The user's own choice of opener, below the FileExts key (Vista on; current Windows 11 keeps
+// it under UserChoiceLatest, its value spelt "ProgId"), and the classes in it that leave the
+// program the opener.
 inline constexpr char kUserChoiceSubkey[] = "\\UserChoice";
 inline constexpr char kProgIdValue[] = "Progid";
+inline constexpr char kUserChoiceLatestSubkey[] = "\\UserChoiceLatest";
+inline constexpr char kLatestProgIdValue[] = "ProgId";
 inline constexpr char kOurApplicationClass[] = "Applications\\Pelorin.exe";
 
 // Where the standard installer is found, in the order they are consulted.

@@ -89,10 +89,11 @@ conduits="$(store_count Conduits)"
 installer_opens=5
 file_types=3  # .pdb, .pqa and .prc
 # What every start but "/u" writes (registry/AssociationEntries.cpp), found written already: class values
-# (the shell's application entry's five, the four of each of the program's own three classes, and the three
-# OpenWithProgids) and values of the user's own.
-app_class_values=20
-app_user_values=6
+# (the shell's application entry's five and its three SupportedTypes, the four of each of the program's own
+# three classes, and the three OpenWithProgids) and values of the user's own (the registered application's
+# seven, as no setup registered it for every user here).
+app_class_values=23
+app_user_values=7
 
 modes=(i none file u handback)
 declare -A mode_title=([i]="/i" [none]="(none)" [file]="file" [u]="/u" [handback]="/u, handing back")
@@ -114,7 +115,7 @@ choose_run() {
     esac
 }
 
-# Runs one program to its end; with a caption, the driver cancels that dialog. The
+# Runs one program to its end; with a caption, the driver cancels that dialog (or presses $click_button). The
 # driver starts first, so it is already looking when the dialog appears. Sets
 # elapsed_us (start to exit of the Windows process); its peak memory goes to
 # $work/rss and what Wine traces (WINEDEBUG=$trace_channels) to $work/trace.
@@ -126,7 +127,7 @@ run_program() {
     # Only before Pelorin's run, whose /u hands them back again for the next "/u".
     if [ "$run_mode/$exe" = "handback/$pelorin_exe" ]; then quiet_wine reg import "$file_types_reg"; fi
     if [ -n "$caption" ]; then
-        WINEDEBUG=-all wine "$driver_exe" click "$caption" 2 </dev/null >/dev/null 2>&1 &
+        WINEDEBUG=-all wine "$driver_exe" click "$caption" "${click_button:-2}" </dev/null >/dev/null 2>&1 &
         driver_pid=$!
         sleep 0.5
     fi
@@ -162,6 +163,7 @@ add_need "$k.RegOpenKeyExA" $((2 * app_class_values + app_user_values))
 add_need "$k.RegQueryValueExA" $((app_class_values + app_user_values))
 add_need "$k.RegCloseKey" $((app_class_values + app_user_values))
 add_need "$k.RegOpenKeyExA" 1; add_need "$k.RegQueryValueExA" 1; add_need "$k.RegCloseKey" 1  # DontAsk
+add_need "$k.RegOpenKeyExA" 1  # the setup's registration for every user, missing: nothing to query or close
 for call in "${registry_calls[@]}"; do
     for mode in none file; do add_need "$mode.Pelorin.$call" "${need[i.Pelorin.$call]:-0}"; done
 done
@@ -273,16 +275,21 @@ echo
 
 set_call_log off
 for mode in "${modes[@]}"; do : >"$work/$mode.Pelorin"; : >"$work/$mode.Baseline"; done
+# One run of round $round as chosen; after the warm-up round its time and peak memory go to the file given.
+timed_run() {
+    local file="$1" what="$2"
+    if run_program; then
+        if [ "$round" -gt 0 ]; then echo "$elapsed_us $(tail -n 1 "$work/rss")" >>"$file"; fi
+    else
+        echo "note: run $round of $what failed" >&2
+    fi
+}
 echo "Timing $((runs + 1)) rounds (the first a warm-up) of ${#modes[@]} modes x 2 programs..." >&2
 for ((round = 0; round <= runs; round++)); do
     for mode in "${modes[@]}"; do
         for program in Pelorin Baseline; do
             choose_run "$mode" "$program"
-            if run_program; then
-                [ "$round" -gt 0 ] && echo "$elapsed_us $(tail -n 1 "$work/rss")" >>"$work/$mode.$program"
-            else
-                echo "note: run $round of $program in mode ${mode_title[$mode]} failed" >&2
-            fi
+            timed_run "$work/$mode.$program" "$program in mode ${mode_title[$mode]}"
         done
     done
 done
@@ -311,6 +318,32 @@ plain_kib="$(cut -d' ' -f2 "$work/u.Baseline" | median)"
 echo "\"/u, handing back\" against the baseline that tells the shell nothing:" \
     "time $(ratio "$(cut -d' ' -f1 "$work/handback.Pelorin" | median)" "$plain_ms")," \
     "memory $(ratio "$(cut -d' ' -f2 "$work/handback.Pelorin" | median)" "$plain_kib")"
+echo
+
+# ---- The system's question before the prompt. A start whose registry says that another program opens
+# the types, "Do not ask again" unset, asks Windows which class really opens the first type (Vista and
+# later: one in-process COM object; here Wine's, which answers nothing, so the registry decides) and then
+# shows the prompt; told it runs on XP, it asks nothing. The same start both ways, in turn; the driver
+# answers No (1010), which writes nothing.
+quiet_wine reg delete 'HKCU\Software\Pelorin' /v DontAsk /f
+echo "Timing $((runs + 1)) rounds (the first a warm-up) of the prompt's start, told XP and Windows 10..." >&2
+for version in winxp win10; do : >"$work/prompt.$version"; done
+exe="$pelorin_exe" args=(/i) caption="Make Default?" run_mode=prompt click_button=1010
+for ((round = 0; round <= runs; round++)); do
+    for version in winxp win10; do
+        quiet_wine reg add 'HKCU\Software\Wine\AppDefaults\Pelorin.exe' /v Version /d "$version" /f
+        timed_run "$work/prompt.$version" "the prompt's start told $version"
+    done
+done
+click_button=2
+quiet_wine reg delete 'HKCU\Software\Wine\AppDefaults\Pelorin.exe' /f
+quiet_wine reg add 'HKCU\Software\Pelorin' /v DontAsk /t REG_DWORD /d 1 /f
+echo "The prompt's start (registry not ours, DontAsk unset), to the prompt's No: median ms and KiB"
+for version in winxp win10; do
+    printf '%-40s %8s ms %8s KiB\n' "told $version$([ "$version" = win10 ] && echo ', asking the system once' || echo ', asking nothing')" \
+        "$(cut -d' ' -f1 "$work/prompt.$version" | median | awk '{printf "%.1f", $1 / 1000}')" \
+        "$(cut -d' ' -f2 "$work/prompt.$version" | median)"
+done
 echo
 
 # ---- Growth of the no-argument mode with the store.

@@ -3,12 +3,14 @@
 # and 192 dots per inch, which Wine takes from the prefix's LogPixels setting. Each scale gets a
 # fresh prefix holding the stand-in sync software; the pictures go to docs/, to be looked at for
 # anything cut or overlapping. Then, at 100%, the install dialog for three files sent together,
-# and for three handheld files and two it refuses.
+# and for three handheld files and two it refuses; and a mix of files of every kind, named in
+# three scripts, refused ones among them, at 100% and 150% and in high contrast.
 #
 # Then the setup's pages (a second setup over the first among them) and the uninstaller's
-# confirmation, at 100%; "setup" after the folder takes those alone.
+# confirmation, at 100%; "setup" after the folder takes those alone, "files" the install dialog's
+# pictures of files alone.
 #
-#   scripts/screenshots.sh [folder [setup]]     (default: docs)
+#   scripts/screenshots.sh [folder [setup|files]]     (default: docs)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/common.sh"
@@ -21,7 +23,7 @@ start_virtual_display
 sample='C:\Program Files\HotSync Pictures\Hello World.prc'
 
 for dpi in 96 144 192; do
-    [ "${2:-}" != setup ] || break
+    [ "${2:-}" = "" ] || break
     fresh_wine_prefix "$build_dir/screenshot-prefix"
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1
     sync_dir="$(install_sync_software "HotSync Pictures" Pelorin.exe)"
@@ -45,11 +47,35 @@ if [ "${2:-}" != setup ]; then
 made="$build_dir/screenshot-files"
 "$root_dir/tests/make-handheld-files.sh" "$made" >/dev/null
 
-# One dialog for the files given (of those made), sent together, at 100%, saved as docs/<picture>.
+# Windows' "High Contrast Black" colours, as the prefix's colours, which Wine takes at its start.
+high_contrast() {
+    local name colour
+    for colour in Background=0,0,0 Window=0,0,0 WindowText=255,255,255 WindowFrame=255,255,255 \
+        ButtonFace=0,0,0 ButtonText=255,255,255 ButtonShadow=128,128,128 ButtonHilight=255,255,255 \
+        ButtonLight=255,255,255 ButtonDkShadow=255,255,255 GrayText=0,255,0 Hilight=128,0,128 \
+        HilightText=255,255,255 ActiveTitle=128,0,128 TitleText=255,255,255 InactiveTitle=0,128,0 \
+        InactiveTitleText=255,255,255 ActiveBorder=255,255,0 InactiveBorder=0,128,0 Menu=0,0,0 \
+        MenuText=255,255,255 InfoWindow=0,0,0 InfoText=255,255,255 Scrollbar=0,0,0; do
+        name="${colour%%=*}"
+        colour="${colour#*=}"
+        wine reg add 'HKCU\Control Panel\Colors' /v "$name" /d "${colour//,/ }" /f </dev/null >/dev/null 2>&1
+    done
+}
+
+# One dialog for the files given (of those made), sent together, saved as docs/<picture>: at 100%,
+# or at the dots per inch SHOT_DPI gives, and in high contrast where SHOT_CONTRAST is "high".
 several_files() {
     local picture="$1" name windows_files=()
     shift
     fresh_wine_prefix "$build_dir/screenshot-prefix"
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "${SHOT_DPI:-96}" /f \
+        </dev/null >/dev/null 2>&1
+    [ "${SHOT_CONTRAST:-}" != high ] || high_contrast
+    # Windows links Tahoma to its East Asian fonts; the prefix has none of them, and Wine's Tahoma
+    # lacks Greek letters with accents, so it is linked, as Windows' own list does, to fonts the
+    # machine has: Debian's fonts-ipafont-gothic and fonts-dejavu-core.
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
+        /t REG_MULTI_SZ /d 'DejaVuSans.ttf,DejaVu Sans\0ipag.ttf,IPAGothic' /f </dev/null >/dev/null 2>&1
     sync_dir="$(install_sync_software "HotSync Pictures" Pelorin.exe)"
     for name in "$@"; do
         cp "$made/$name" "$sync_dir/"
@@ -69,7 +95,14 @@ several_files() {
 several_files install-dialog-three-files.png guide.pdb hello.prc clipping.pqa
 # Three handheld files and two that are refused: a program debug database and a web page.
 several_files install-dialog-checked-files.png notes.pdb hello.prc clipping.pqa symbols.pdb not-found.prc
+# Every kind of row: two files of one name on the handheld, names in Japanese and Greek, a library,
+# and four refused, each with what to do: a record too large, a debug database, a text, a cut.
+mix=(hello.prc 日本語ノート.prc Σημειώσεις.pdb large-record.pdb symbols.pdb library.prc protein.pdb cut-short.prc)
+SHOT_DPI=96 several_files install-dialog-mix-96dpi.png "${mix[@]}"
+SHOT_DPI=144 several_files install-dialog-mix-144dpi.png "${mix[@]}"
+SHOT_CONTRAST=high several_files install-dialog-mix-high-contrast.png "${mix[@]}"
 fi
+[ "${2:-}" != files ] || exit 0
 
 # The setup's pages under Wine at 100%: the folder page, the message while Pelorin is open, the
 # finish page, and the uninstaller's confirmation. The setup's pages add a blank to the window's

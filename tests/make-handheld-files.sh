@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Writes the real files the handheld-file check is tested on into the folder given, each made by
 # an independent tool of Debian's: handheld databases by txt2pdbdoc and by the Palm::PDB modules
-# (libpalm-perl), a program debug database by lld-link /debug, a zip by zip, and a web page, an
-# empty file and a database cut short. tests/component/HandheldFileCheckTest.cpp says what each is.
+# (libpalm-perl), among them one with a record too large for a handheld, a program debug database
+# by lld-link /debug, a zip by zip, and a web page, a text file named .pdb, an empty file, a
+# database cut short, and two handheld files named in Japanese and in Greek.
+# tests/component/HandheldFileCheckTest.cpp says what each is.
 #
 #   tests/make-handheld-files.sh <folder>
 set -euo pipefail
@@ -40,6 +42,22 @@ perl -MPalm::PDB -MPalm::Raw -e '
     my $none = Palm::Raw->new();
     @$none{qw(name type creator)} = ("Nothing Yet", "DATA", "PlRn");
     $none->Write("$out/no-records.pdb") or die;
+    # Resource databases the launcher does not show: a library, a system extension, a panel.
+    for (["library.prc", "Sync Library", "libr"], ["hack.prc", "Clock Hack", "HACK"],
+         ["panel.prc", "Sound Panel", "panl"]) {
+        my ($file, $name, $type) = @$_;
+        my $resources = Palm::Raw->new();
+        @$resources{qw(name type creator)} = ($name, $type, "PlRn");
+        $resources->{attributes}{resource} = 1;
+        my $code = $resources->append_Resource();
+        @$code{qw(type id data)} = ("code", 1, "code of $name");
+        $resources->Write("$out/$file") or die;
+    }
+    # A book whose second record is larger than the handheld keeps in one piece.
+    my $book = Palm::Raw->new();
+    @$book{qw(name type creator)} = ("Large Book", "BOOK", "MOBI");
+    $book->append_Record()->{data} = $_ for ("first page", "x" x 70000, "last page");
+    $book->Write("$out/large-record.pdb") or die;
 ' "$out"
 
 # The same application cut short in its second resource, as an interrupted download leaves it.
@@ -59,3 +77,11 @@ cp "$work/hello.zip" "$out/zipped.prc"
 printf '\r\n  <!doctype html>\r\n<html><body>Not found</body></html>\r\n' >"$out/not-found.prc"
 
 : >"$out/empty.pdb"
+
+# A protein structure, which this extension also names: plain text.
+printf 'HEADER    HYDROLASE                               01-JAN-01   1ABC\nATOM      1  N   MET A   1      11.104  13.207   2.100  1.00 20.00           N\nEND\n' \
+    >"$out/protein.pdb"
+
+# Handheld files named in scripts the ANSI code page of the tests lacks: Japanese and Greek.
+cp "$out/hello.prc" "$out/日本語ノート.prc"
+cp "$out/notes.pdb" "$out/Σημειώσεις.pdb"

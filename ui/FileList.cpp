@@ -2,6 +2,8 @@
 
 #include "framework/AnsiText.h"
 
+#include <cstring>
+
 namespace filelist {
 
 namespace {
@@ -26,30 +28,39 @@ int TextWidth(HDC dc, const std::u16string& text) {
 }
 
 // Where a row's parts go within `row`, in the font selected into `dc`. Margins follow the
-// font's height, so they grow with the system's scale as the text does.
+// font's height, so they grow with the system's scale as the text does. A refused row has the
+// system's small warning icon at its left, its text beside it.
 struct Layout {
+    POINT mark;
     RECT title;
     RECT size;
     RECT detail;
     int height;  // the whole row's, its separating line included
 };
 
-Layout LayOut(HDC dc, const dlgtext::FileRow& row, const RECT& area) {
+int MarkSize() {
+    return GetSystemMetrics(SM_CXSMICON);
+}
+
+Layout LayOut(HDC dc, const dlgtext::FileRow& row, const std::u16string& detail, const RECT& area) {
     const int line = TextHeight(dc, u"Ag", 0, kOneLine);
     const int pad = line / 6 + 1;
     const int margin = line / 4 + 1;
-    const int left = area.left + margin;
+    const int top = area.top + pad;
+    const int mark = row.installable ? 0 : MarkSize();
+    const int left = area.left + margin + (mark == 0 ? 0 : mark + margin);
     const int right = area.right - margin;
     Layout layout{};
+    layout.mark = {area.left + margin, top};
     const int sizeWidth = row.size.empty() ? 0 : TextWidth(dc, row.size);
     const int titleRight = sizeWidth == 0 ? right : right - sizeWidth - line;
-    const int top = area.top + pad;
     const int titleBottom = top + TextHeight(dc, row.title, titleRight - left, kWrapped);
     layout.title = {left, top, titleRight, titleBottom};
     layout.size = {right - sizeWidth, top, right, top + line};
-    const int detailHeight = row.detail.empty() ? 0 : TextHeight(dc, row.detail, right - left, kWrapped);
+    const int detailHeight = detail.empty() ? 0 : TextHeight(dc, detail, right - left, kWrapped);
     layout.detail = {left, titleBottom, right, titleBottom + detailHeight};
-    layout.height = layout.detail.bottom + pad + 1 - area.top;
+    const int bottom = layout.detail.bottom > top + mark ? layout.detail.bottom : top + mark;
+    layout.height = bottom + pad + 1 - area.top;
     return layout;
 }
 
@@ -63,6 +74,20 @@ void Draw(HDC dc, const std::u16string& text, RECT box, UINT flags) {
 
 }  // namespace
 
+RowFont::~RowFont() {
+    if (m_font != nullptr) DeleteObject(m_font);
+}
+
+void RowFont::Give(HWND list) {
+    LOGFONTW face = {};
+    if (m_font != nullptr || GetObjectW(FontOf(list), sizeof(face), &face) == 0) return;
+    static constexpr wchar_t kLinkingFace[] = L"MS Shell Dlg 2";
+    static_assert(sizeof(kLinkingFace) <= sizeof(face.lfFaceName));
+    std::memcpy(face.lfFaceName, kLinkingFace, sizeof(kLinkingFace));
+    m_font = CreateFontIndirectW(&face);
+    if (m_font != nullptr) SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+}
+
 void AddRow(HWND list, const dlgtext::FileRow& row) {
     const std::u16string text = dlgtext::RowText(row);
     SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
@@ -73,15 +98,13 @@ UINT RowHeight(HWND list, const dlgtext::FileRow& row) {
     GetClientRect(list, &client);
     const HDC dc = GetDC(list);
     const HGDIOBJ oldFont = SelectObject(dc, FontOf(list));
-    const int height = LayOut(dc, row, client).height;
+    const int height = LayOut(dc, row, dlgtext::DetailLine(row), client).height;
     SelectObject(dc, oldFont);
     ReleaseDC(list, dc);
     return static_cast<UINT>(height < kMostRowHeight ? height : kMostRowHeight);
 }
 
 void FitRowsToWidth(HWND list, const std::vector<dlgtext::FileRow>& rows) {
-    // Without the scroll bar every row was measured at the whole width, which it still has.
-    if ((GetWindowLongA(list, GWL_STYLE) & WS_VSCROLL) == 0) return;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const UINT height = RowHeight(list, rows[index]);
         const WPARAM item = static_cast<WPARAM>(index);
@@ -99,12 +122,20 @@ void DrawRow(const DRAWITEMSTRUCT& item, const dlgtext::FileRow& row) {
     const COLORREF text = GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
     const COLORREF oldColor = SetTextColor(dc, text);
 
-    const Layout layout = LayOut(dc, row, item.rcItem);
+    const std::u16string detail = dlgtext::DetailLine(row);
+    const Layout layout = LayOut(dc, row, detail, item.rcItem);
+    if (!row.installable) {
+        // Shared, the system's own: it is never destroyed.
+        const int mark = MarkSize();
+        const auto icon =
+            static_cast<HICON>(LoadImageA(nullptr, IDI_WARNING, IMAGE_ICON, mark, mark, LR_SHARED));
+        DrawIconEx(dc, layout.mark.x, layout.mark.y, icon, mark, mark, 0, nullptr, DI_NORMAL);
+    }
     Draw(dc, row.title, layout.title, kWrapped);
     if (!row.size.empty()) Draw(dc, row.size, layout.size, kOneLine | DT_RIGHT);
     // A kind is said more quietly than a reason, which is why the file stays behind.
     if (row.installable && !selected) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-    if (!row.detail.empty()) Draw(dc, row.detail, layout.detail, kWrapped);
+    if (!detail.empty()) Draw(dc, detail, layout.detail, kWrapped);
     // A line between one row and the next.
     const RECT line = {item.rcItem.left, item.rcItem.bottom - 1, item.rcItem.right, item.rcItem.bottom};
     FillRect(dc, &line, GetSysColorBrush(COLOR_BTNFACE));

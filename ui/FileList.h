@@ -12,6 +12,26 @@
 
 namespace filelist {
 
+// The font the rows are drawn in: "MS Shell Dlg 2" (Tahoma, on Windows 2000 and later as under
+// Wine) at the size of the list's font. The template's "MS Sans Serif" is a bitmap font, which
+// Windows links to no other font, so a character it lacks (a Japanese or Greek file name on a
+// Western system) is drawn as a box; a TrueType face is linked to one that has the character.
+// ("MS Shell Dlg" would do on Windows, but Wine maps it to the bitmap font.) The controls keep
+// the template's font.
+class RowFont {
+public:
+    RowFont() = default;
+    RowFont(const RowFont&) = delete;
+    RowFont& operator=(const RowFont&) = delete;
+    ~RowFont();
+
+    // Makes the font from the list's own, once, and gives it to the list, before rows are added.
+    void Give(HWND list);
+
+private:
+    HFONT m_font = nullptr;
+};
+
 // Adds a row at the end of the list; the list asks its owner for the row's height at once.
 void AddRow(HWND list, const dlgtext::FileRow& row);
 
@@ -19,14 +39,14 @@ void AddRow(HWND list, const dlgtext::FileRow& row);
 // list box row may have).
 UINT RowHeight(HWND list, const dlgtext::FileRow& row);
 
-// Measures the rows again at the list's width now, once rows have been added: the list shows
-// its scroll bar only when the rows overflow it, and the rows measured before the bar took its
-// share of the width would otherwise be drawn narrower than they were measured. `rows` are the
+// Measures the rows again at the list's width now, once rows have been added or removed: the list
+// shows its scroll bar only when the rows overflow it, and rows measured before the bar came or
+// went would otherwise be drawn at another width than they were measured at. `rows` are the
 // list's rows, in its order.
 void FitRowsToWidth(HWND list, const std::vector<dlgtext::FileRow>& rows);
 
 // Draws a row as the list asks (WM_DRAWITEM): the title and, at its right, the size; below
-// them the kind, or the reason, wrapped.
+// them the kind and the file's name, or the reason, wrapped; a refused row with a warning mark.
 void DrawRow(const DRAWITEMSTRUCT& item, const dlgtext::FileRow& row);
 
 }  // namespace filelist

@@ -1,6 +1,7 @@
 #include "ui/FileSelection.h"
 
 #include "framework/KernelHandle.h"
+#include "framework/LazyLibrary.h"
 #include "framework/WinApp.h"
 #include "res/ProductInfo.h"
 
@@ -10,8 +11,17 @@ namespace {
 
 using ansitext::AsWide;
 
-void AppendHex(std::u16string& text, DWORD value) {
-    for (int shift = 28; shift >= 0; shift -= 4) text.push_back(u"0123456789ABCDEF"[(value >> shift) & 0xFu]);
+void AppendHex(std::u16string& text, ULONGLONG value) {
+    for (int shift = 60; shift >= 0; shift -= 4) text.push_back(u"0123456789ABCDEF"[(value >> shift) & 0xFu]);
+}
+
+// The 64-bit index as the identifier's low-order half, where NTFS gives it in both.
+bool IndexIdentity(HANDLE file, FileIdentity* identity) {
+    BY_HANDLE_FILE_INFORMATION info = {};
+    if (GetFileInformationByHandle(file, &info) == 0) return false;
+    *identity = {info.dwVolumeSerialNumber,
+                 {(static_cast<ULONGLONG>(info.nFileIndexHigh) << 32) | info.nFileIndexLow, 0}};
+    return true;
 }
 
 // One message for every file of the start that no ANSI path names, each by its own name: the
@@ -52,24 +62,33 @@ std::u16string FullPath(const std::u16string& path) {
     return longForm.empty() ? full : longForm;
 }
 
+bool SystemFileIdentity(HANDLE file, FileIdentity* identity) {
+    using InfoByHandle = BOOL(WINAPI*)(HANDLE, int, LPVOID, DWORD);
+    constexpr int kFileIdInfo = 18;  // FILE_INFO_BY_HANDLE_CLASS's FileIdInfo
+    static const auto get = LazyFunction<InfoByHandle>("kernel32.dll", "GetFileInformationByHandleEx");
+    return get != nullptr && get(file, kFileIdInfo, identity, sizeof(*identity)) != 0;
+}
+
 std::u16string FileKey(const std::u16string& path) {
+    return FileKey(path, SystemFileIdentity);
+}
+
+std::u16string FileKey(const std::u16string& path, FileIdentityLookup identity) {
     // No access asked for: the file's identity is readable even where its contents are not, and
     // sharing everything leaves it free for the library and any other program.
     const KernelHandle file(CreateFileW(AsWide(path.c_str()), 0,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (file) {
-        BY_HANDLE_FILE_INFORMATION info = {};
-        // Some file systems (network shares among them) give no index: 0.
-        const bool identified = GetFileInformationByHandle(file.get(), &info) != 0 &&
-                                (info.nFileIndexHigh != 0 || info.nFileIndexLow != 0);
-        if (identified) {
+    FileIdentity found = {};
+    if (file && (identity(file.get(), &found) || IndexIdentity(file.get(), &found))) {
+        // Some file systems (network shares among them) give no identifier: 0.
+        if ((found.id[0] | found.id[1]) != 0) {
             // "*" begins no path, so this key never equals one made of a path.
             std::u16string key = u"*";
-            AppendHex(key, info.dwVolumeSerialNumber);
+            AppendHex(key, found.volume);
             key += u':';
-            AppendHex(key, info.nFileIndexHigh);
-            AppendHex(key, info.nFileIndexLow);
+            AppendHex(key, found.id[1]);
+            AppendHex(key, found.id[0]);
             return key;
         }
     }
@@ -79,8 +98,9 @@ std::u16string FileKey(const std::u16string& path) {
     return key;
 }
 
-FileSelection::FileSelection(cmdtail::AnsiConverter toAnsi, cmdtail::ShortPathLookup shortPath)
-    : m_toAnsi(toAnsi), m_shortPath(shortPath) {}
+FileSelection::FileSelection(cmdtail::AnsiConverter toAnsi, cmdtail::ShortPathLookup shortPath,
+                             FileIdentityLookup identity)
+    : m_toAnsi(toAnsi), m_shortPath(shortPath), m_identity(identity) {}
 
 void FileSelection::AddNamed(const std::vector<std::u16string>& paths) {
     std::vector<std::u16string> refused;
@@ -90,7 +110,7 @@ void FileSelection::AddNamed(const std::vector<std::u16string>& paths) {
             refused.push_back(FullPath(path));
             continue;
         }
-        Add({std::move(*libraryPath), FullPath(path), FileKey(path)});
+        Add({std::move(*libraryPath), FullPath(path), FileKey(path, m_identity)});
     }
     if (!refused.empty()) TellOfRefusedFiles(refused);
 }
@@ -99,7 +119,7 @@ bool FileSelection::AddHandedOver(const std::string& fullPath) {
     if (!m_open) return false;
     // A path that names no existing file would install nothing: dropped, the block still taken.
     const std::u16string path = ansitext::FromAnsi(fullPath);
-    if (!path.empty() && IsExistingFile(path)) Add({fullPath, FullPath(path), FileKey(path)});
+    if (!path.empty() && IsExistingFile(path)) Add({fullPath, FullPath(path), FileKey(path, m_identity)});
     return true;
 }
 

@@ -12,6 +12,19 @@
 #include <string>
 #include <vector>
 
+// What the system names an open file by: its volume's serial number and the file's 128-bit
+// identifier (low-order half first), in the layout of FILE_ID_INFO (Windows 8 and later; the XP
+// headers lack it).
+struct FileIdentity {
+    ULONGLONG volume;
+    ULONGLONG id[2];
+};
+// Fills `identity` for an open file; false where the system cannot say.
+using FileIdentityLookup = bool (*)(HANDLE file, FileIdentity* identity);
+// GetFileInformationByHandleEx for FileIdInfo, bound on first use: false before Windows 8, and
+// on a file system that gives no such identifier.
+bool SystemFileIdentity(HANDLE file, FileIdentity* identity);
+
 // One file of a start.
 struct SelectedFile {
     // What the install library gets: ANSI bytes that name the file (cmdtail::AnsiPath).
@@ -25,8 +38,10 @@ struct SelectedFile {
 class FileSelection {
 public:
     // `toAnsi` and `shortPath` are how a path becomes the ANSI bytes the library takes.
+    // `identity` is how a file is told from another (FileKey).
     explicit FileSelection(cmdtail::AnsiConverter toAnsi = ansitext::ToAnsi,
-                           cmdtail::ShortPathLookup shortPath = ansitext::ShortPath);
+                           cmdtail::ShortPathLookup shortPath = ansitext::ShortPath,
+                           FileIdentityLookup identity = SystemFileIdentity);
 
     // The files a start names itself, as it names them: without the tail's quotes, and a
     // relative path from the current folder, which the library then gets as it is. A file no
@@ -37,6 +52,8 @@ public:
     bool AddHandedOver(const std::string& fullPath);
 
     const std::vector<SelectedFile>& Files() const { return m_files; }
+    // Takes the file at `index` out (the user removed it from the list); named again, it joins again.
+    void Remove(std::size_t index) { m_files.erase(m_files.begin() + static_cast<std::ptrdiff_t>(index)); }
     // The files as a later start hands them to the first, which may run in another folder: ANSI
     // full paths. Nothing where one has none (its folder lies outside the code page and has no
     // short name either): such a start keeps its files in a dialog of its own.
@@ -54,6 +71,7 @@ private:
 
     cmdtail::AnsiConverter m_toAnsi;
     cmdtail::ShortPathLookup m_shortPath;
+    FileIdentityLookup m_identity;
     std::vector<SelectedFile> m_files;
     bool m_open = true;
     HWND m_window = nullptr;
@@ -65,7 +83,9 @@ bool IsExistingFile(const std::u16string& path);
 // A path's full, long form without quotes (GetFullPathNameW, then GetLongPathNameW where the
 // file exists); the path as it is where even the first fails.
 std::u16string FullPath(const std::u16string& path);
-// What tells two namings of one file apart from two files: the volume's serial number and the
-// file's index where the file opens (which sees through letter case, short names, relative
-// paths and other links to it), else its full, long path in upper case.
+// What tells two namings of one file apart from two files, where the file opens (which sees
+// through letter case, short names, relative paths and other links to it): its identity as
+// `identity` gives it, else the volume's serial number and the file's 64-bit index, which ReFS
+// does not keep unique; where neither is known, its full, long path in upper case.
+std::u16string FileKey(const std::u16string& path, FileIdentityLookup identity);
 std::u16string FileKey(const std::u16string& path);

@@ -1,6 +1,7 @@
 #include "ui/InstallDlg.h"
 
 #include "framework/AnsiText.h"
+#include "framework/LazyLibrary.h"
 #include "framework/WinApp.h"
 #include "hotsync/HandheldFileCheck.h"
 #include "hotsync/HotSyncLibraries.h"
@@ -11,6 +12,9 @@
 #include "ui/InstallDlgText.h"
 #include "ui/WebPage.h"
 
+#include <shellapi.h>
+
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -22,6 +26,9 @@ constexpr char kUnnamedUser[] = "(unnamed user)";
 constexpr int kListNameBufferSize = 256;
 // Posted by the selection when a later start has handed files over.
 constexpr UINT kFilesArrived = WM_APP + 1;
+// The label of the user list: the template's one static without an identifier of its own.
+constexpr int kUserLabel = -1;
+constexpr UINT_PTR kRemoveItem = 1;
 
 // A file's row, its start read and judged. A path that names no existing file is not checked:
 // it goes to the library as it always has, and the library answers for it.
@@ -49,6 +56,9 @@ const MessageMap* CInstallDlg::GetMessageMap() const {
         OnMessage<&CInstallDlg::ShowFiles>(kFilesArrived),
         OnMessage<&CInstallDlg::OnMeasureItem>(WM_MEASUREITEM),
         OnMessage<&CInstallDlg::OnDrawItem>(WM_DRAWITEM),
+        OnMessage<&CInstallDlg::OnDropFiles>(WM_DROPFILES),
+        OnMessage<&CInstallDlg::OnVKeyToItem>(WM_VKEYTOITEM),
+        OnMessage<&CInstallDlg::OnContextMenu>(WM_CONTEXTMENU),
     };
     static const MessageMap map = MakeMessageMap(CDialog::GetMessageMap(), entries);
     return &map;
@@ -62,6 +72,11 @@ BOOL CInstallDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
+    // Screen readers name the user list after the static text before it in z-order, and the
+    // template has its label sixth. Moved first; the tab order, which skips a label, stays.
+    ::SetWindowPos(::GetDlgItem(m_hWnd, kUserLabel), HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    m_rowFont.Give(::GetDlgItem(m_hWnd, IDC_FILE_LIST));
 
     const int userCount = HsUserCount();
     m_userCombo.AddString(kAllUsers);
@@ -106,13 +121,107 @@ void CInstallDlg::ShowFiles() {
         filelist::AddRow(list, m_rows.back());
     }
     filelist::FitRowsToWidth(list, m_rows);
+    ShowSummary();
+}
+
+void CInstallDlg::ShowSummary() {
     const std::size_t installable = InstallableCount();
+    const bool anyCheckedAgain =
+        std::any_of(m_rows.begin(), m_rows.end(), [](const dlgtext::FileRow& row) { return row.checkAgain; });
+    const std::u16string firstName =
+        m_rows.empty() ? std::u16string() : dlgtext::FileName(m_selection->Files().front().fullPath);
     // Wide, so that a name the code page lacks shows as it is.
-    const std::u16string summary =
-        dlgtext::FilesSummary(files.size(), installable, dlgtext::FileName(files.front().fullPath));
+    const std::u16string summary = dlgtext::FilesSummary(m_rows.size(), installable, firstName);
     ::SetDlgItemTextW(m_hWnd, IDC_FILE_SUMMARY, ansitext::AsWide(summary.c_str()));
-    // Nothing to install: Install is unavailable, while Show List still opens the standard installer.
-    ::EnableWindow(::GetDlgItem(m_hWnd, IDC_INSTALL), installable > 0 ? TRUE : FALSE);
+    // Nothing to install: Install is unavailable, while Show List still opens the standard
+    // installer. A file another program holds may be free by the time Install is pressed.
+    ::EnableWindow(::GetDlgItem(m_hWnd, IDC_INSTALL), installable > 0 || anyCheckedAgain ? TRUE : FALSE);
+}
+
+void CInstallDlg::RemoveFile(std::size_t index) {
+    if (m_selection == nullptr || index >= m_rows.size()) return;
+    m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(index));
+    m_selection->Remove(index);
+    const HWND list = ::GetDlgItem(m_hWnd, IDC_FILE_LIST);
+    ::SendMessageW(list, LB_DELETESTRING, index, 0);
+    // The next row takes the selection, or the last where the last was removed.
+    if (!m_rows.empty()) ::SendMessageW(list, LB_SETCURSEL, std::min(index, m_rows.size() - 1), 0);
+    filelist::FitRowsToWidth(list, m_rows);
+    ShowSummary();
+}
+
+void CInstallDlg::CheckAgain() {
+    if (m_selection == nullptr) return;
+    const HWND list = ::GetDlgItem(m_hWnd, IDC_FILE_LIST);
+    for (std::size_t index = 0; index < m_rows.size(); ++index) {
+        if (!m_rows[index].checkAgain) continue;
+        m_rows[index] = CheckedRow(m_selection->Files()[index]);
+        ::SendMessageW(list, LB_DELETESTRING, index, 0);
+        const std::u16string text = dlgtext::RowText(m_rows[index]);
+        ::SendMessageW(list, LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    ShowSummary();
+}
+
+void CInstallDlg::OnDropFiles(UINT drop, LPARAM) {
+    using QueryFile = UINT(WINAPI*)(HDROP, UINT, LPWSTR, UINT);
+    using Finish = void(WINAPI*)(HDROP);
+    const auto query = LazyFunction<QueryFile>("shell32.dll", "DragQueryFileW");
+    const auto finish = LazyFunction<Finish>("shell32.dll", "DragFinish");
+    const auto files = reinterpret_cast<HDROP>(static_cast<UINT_PTR>(drop));
+    std::vector<std::u16string> paths;
+    const UINT count = query != nullptr ? query(files, 0xFFFFFFFF, nullptr, 0) : 0;
+    for (UINT i = 0; i < count; ++i) {
+        std::u16string path(query(files, i, nullptr, 0), u'\0');
+        query(files, i, ansitext::AsWide(path.data()), static_cast<UINT>(path.size() + 1));
+        // A dropped folder is no file to install.
+        if (IsExistingFile(path)) paths.push_back(std::move(path));
+    }
+    if (finish != nullptr) finish(files);
+    if (m_selection == nullptr || !m_selection->IsOpen() || paths.empty()) return;
+    m_selection->AddNamed(paths);
+    ShowFiles();
+}
+
+LRESULT CInstallDlg::OnVKeyToItem(UINT keyAndCaret, LPARAM) {
+    // -1: the list does what the key does; -2: the key is done with.
+    if (LOWORD(keyAndCaret) != VK_DELETE) return -1;
+    const LRESULT selected = ::SendMessageW(::GetDlgItem(m_hWnd, IDC_FILE_LIST), LB_GETCURSEL, 0, 0);
+    if (selected >= 0) RemoveFile(static_cast<std::size_t>(selected));
+    return -2;
+}
+
+void CInstallDlg::OnContextMenu(UINT window, LPARAM screenPoint) {
+    const HWND list = ::GetDlgItem(m_hWnd, IDC_FILE_LIST);
+    if (reinterpret_cast<HWND>(static_cast<UINT_PTR>(window)) != list) {
+        Default();
+        return;
+    }
+    POINT at = {static_cast<short>(LOWORD(screenPoint)), static_cast<short>(HIWORD(screenPoint))};
+    LRESULT index = ::SendMessageW(list, LB_GETCURSEL, 0, 0);
+    if (screenPoint == -1) {
+        // From the keyboard: at the selected row.
+        RECT row = {};
+        if (index < 0 || ::SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(index),
+                                        reinterpret_cast<LPARAM>(&row)) < 0)
+            return;
+        at = {row.left, row.bottom};
+        ::MapWindowPoints(list, nullptr, &at, 1);
+    } else {
+        // From the mouse: the row under it, which it selects.
+        POINT inList = at;
+        ::MapWindowPoints(nullptr, list, &inList, 1);
+        const LRESULT hit = ::SendMessageW(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(inList.x, inList.y));
+        if (HIWORD(hit) != 0 || LOWORD(hit) >= m_rows.size()) return;
+        index = LOWORD(hit);
+        ::SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    }
+    const HMENU menu = ::CreatePopupMenu();
+    ::AppendMenuW(menu, MF_STRING, kRemoveItem, ansitext::AsWide(dlgtext::kRemoveCommand));
+    const BOOL chosen =
+        ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, m_hWnd, nullptr);
+    ::DestroyMenu(menu);
+    if (chosen == static_cast<BOOL>(kRemoveItem)) RemoveFile(static_cast<std::size_t>(index));
 }
 
 void CInstallDlg::OnMeasureItem(UINT id, LPARAM item) {
@@ -160,6 +269,8 @@ void CInstallDlg::InstallForUser(int userIndex) {
 }
 
 void CInstallDlg::OnInstall() {
+    // Closing the program that held a file is enough for it to be installed now.
+    CheckAgain();
     // Unavailable while no file can be installed, whichever way the command comes.
     if (InstallableCount() == 0) return;
     DoInstall();
@@ -167,6 +278,7 @@ void CInstallDlg::OnInstall() {
 }
 
 void CInstallDlg::OnShowList() {
+    CheckAgain();
     DoInstall();
     EndDialog(IDC_SHOW_LIST);
 }

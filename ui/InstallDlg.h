@@ -3,6 +3,7 @@
 
 #include "framework/Dialog.h"
 #include "res/resource.h"
+#include "ui/FileList.h"
 #include "ui/FileSelection.h"
 #include "ui/InstallDlgText.h"
 
@@ -41,8 +42,18 @@ protected:
     void ShowFiles();
     void OnMeasureItem(UINT id, LPARAM item);
     void OnDrawItem(UINT id, LPARAM item);
+    // Files dropped onto the dialog join the selection as a start's own would.
+    void OnDropFiles(UINT drop, LPARAM);
+    // Delete in the list, and its context menu's Remove, take the selected file out.
+    LRESULT OnVKeyToItem(UINT keyAndCaret, LPARAM list);
+    void OnContextMenu(UINT window, LPARAM screenPoint);
 
 private:
+    // The line above the list and whether Install is available, from the rows.
+    void ShowSummary();
+    void RemoveFile(std::size_t index);
+    // Reads again each file another program held when it was checked.
+    void CheckAgain();
     // The library paths of the files that can be installed.
     std::vector<const char*> FilePaths() const;
     std::size_t InstallableCount() const;
@@ -50,4 +61,5 @@ private:
     // One row for each file of the selection checked so far, in the selection's order: what
     // the list shows and whether the file is queued. A file is checked once, as it joins.
     std::vector<dlgtext::FileRow> m_rows;
+    filelist::RowFont m_rowFont;
 };

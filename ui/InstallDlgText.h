@@ -1,5 +1,5 @@
-// Text rules of the install dialog. No platform calls, so they also build
-// natively for sanitizers and fuzzing.
+// Text rules of the install dialog, and the dialogs' other words the code shows. No platform
+// calls, so they also build natively for sanitizers and fuzzing.
 #pragma once
 
 #include "hotsync/HandheldFile.h"
@@ -22,18 +22,31 @@ struct FileRow {
     std::u16string detail;    // its kind, or why it cannot be installed; empty where it was not checked
     std::u16string size;      // its size, for a handheld database
     bool installable = true;  // whether Install and Show List queue it
+    std::u16string fileName;  // the file's own name, for a handheld database, shown after its kind
+    bool checkAgain = false;  // refused for now (another program holds it): read again at Install
 };
+
+// The list's context menu, which takes the selected file out of this install.
+inline constexpr char16_t kRemoveCommand[] = u"&Remove";
+// Said once after "Make Pelorin the opener of handheld files" where Yes made it so.
+inline constexpr char16_t kNowTheOpener[] = u"Pelorin now opens .prc, .pdb and .pqa files.";
 
 // The row of the file `fileName`, as `verdict` judged it. No verdict (nullptr): a path that names
 // no existing file, which is not checked and reaches the library as it always has.
 FileRow RowOf(const std::u16string& fileName, const handheld::Verdict* verdict);
 
-// A row as one text, the list's string for it, which screen readers read: "Hello World,
-// Application, 1 KB", or "symbols.pdb, Not a handheld file: a program debug database".
+// The line the list draws below a row's title: its kind and the file's own name ("Application ·
+// Hello World.prc"), or why it cannot be installed.
+std::u16string DetailLine(const FileRow& row);
+
+// A row as one text, the list's string for it, which screen readers read: the words it shows, in
+// the order it draws them ("Hello World, 1 KB, Application, Hello World.prc", or "symbols.pdb,
+// Not a handheld file: made by programming tools").
 std::u16string RowText(const FileRow& row);
 
-// The line above the list of `count` files, of which `installable` can be installed: one file's
-// name, or how many there are; where some cannot be installed, how many can, or that none can.
+// The line above the list of `count` files, of which `installable` can be installed, and the
+// list's label, with its access key ("&"): one file's name, or how many there are; where some
+// cannot be installed, how many can, or that none can; with none, how to add one.
 std::u16string FilesSummary(std::size_t count, std::size_t installable, const std::u16string& firstName);
 
 }  // namespace dlgtext

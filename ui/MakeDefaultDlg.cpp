@@ -1,6 +1,10 @@
 #include "ui/MakeDefaultDlg.h"
 
+#include "framework/AnsiText.h"
+#include "framework/WinApp.h"
 #include "registry/Settings.h"
+#include "res/ProductInfo.h"
+#include "ui/InstallDlgText.h"
 
 const MessageMap* CMakeDefaultDlg::GetMessageMap() const {
     static constexpr MessageEntry entries[] = {
@@ -29,4 +33,10 @@ void CMakeDefaultDlg::OnYes() {
 void CMakeDefaultDlg::OnNo() {
     SaveDontAsk();
     EndDialog(IDC_PROMPT_NO);
+}
+
+void TellNowTheOpener() {
+    if (CWinApp* app = AfxGetApp()) app->PrepareControlsLook();
+    MessageBoxW(nullptr, ansitext::AsWide(dlgtext::kNowTheOpener), ansitext::AsWide(u"" PELORIN_PRODUCT_NAME),
+                MB_OK | MB_ICONINFORMATION);
 }

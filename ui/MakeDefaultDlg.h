@@ -19,3 +19,6 @@ protected:
     void OnYes();
     void OnNo();
 };
+
+// Says, in a message box, that the program now opens the three file types.
+void TellNowTheOpener();

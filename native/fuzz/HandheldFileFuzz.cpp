@@ -58,13 +58,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(!verdict.name.empty() && verdict.name.size() < 32, "a name within its 32 bytes");
     fuzz::Require(verdict.name.find(u'\0') == std::u16string::npos, "a name up to its NUL");
 
-    // A valid database stays valid when bytes are appended, whatever they are.
+    // A valid database stays valid when bytes are appended, whatever they are, unless they make
+    // its last record too large for a handheld, which is then all that is wrong.
+    const std::size_t records = static_cast<std::size_t>(file[76] << 8 | file[77]);
+    const auto validOrLastTooLarge = [&](const handheld::Verdict& longer) {
+        if (records == 0 || longer.outcome != handheld::Outcome::TooLarge)
+            return SameDatabase(verdict, longer);
+        return longer.record == records && longer.recordSize > handheld::kMostRecordSize;
+    };
     Bytes longer = file;
     longer.insert(longer.end(), file.rbegin(), file.rend());
     longer.push_back(0xFF);
-    fuzz::Require(SameDatabase(verdict, CheckAsAsked(longer, longer.size())), "valid with bytes appended");
+    fuzz::Require(validOrLastTooLarge(CheckAsAsked(longer, longer.size())), "valid with bytes appended");
     // Those bytes are never read: the start alone tells, however long the file is.
-    fuzz::Require(SameDatabase(verdict, CheckAsAsked(file, size + (std::uint64_t{1} << 32))),
-                  "valid with the rest of a long file unread");
+    const handheld::Verdict huge = CheckAsAsked(file, size + (std::uint64_t{1} << 32));
+    fuzz::Require(validOrLastTooLarge(huge) && (records == 0 || huge.outcome == handheld::Outcome::TooLarge),
+                  "valid with the rest of a long file unread, or its last record too large");
     return 0;
 }

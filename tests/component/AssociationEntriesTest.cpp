@@ -49,6 +49,9 @@ TEST(AssociationEntries, ListWhatIsWrittenInTheOrderItIsWritten) {
              {Root::Classes, "Applications\\Pelorin.exe\\shell\\open", "MultiSelectModel", "Player", false},
              {Root::Classes, "Applications\\Pelorin.exe\\shell\\open\\command", "", kCommand, false},
              {Root::Classes, "Applications\\Pelorin.exe", "FriendlyAppName", "Pelorin", false},
+             {Root::Classes, "Applications\\Pelorin.exe\\SupportedTypes", ".pdb", "", false},
+             {Root::Classes, "Applications\\Pelorin.exe\\SupportedTypes", ".pqa", "", false},
+             {Root::Classes, "Applications\\Pelorin.exe\\SupportedTypes", ".prc", "", false},
              {Root::Classes, "Pelorin.pdb", "", "Palm Database", false},
              {Root::Classes, "Pelorin.pdb\\DefaultIcon", "", kIcon, false},
              {Root::Classes, "Pelorin.pdb\\Shell\\open", "MultiSelectModel", "Player", false},
@@ -67,6 +70,7 @@ TEST(AssociationEntries, ListWhatIsWrittenInTheOrderItIsWritten) {
              {Root::CurrentUser, kCapabilities, "ApplicationName", "Pelorin", false},
              {Root::CurrentUser, kCapabilities, "ApplicationDescription",
               "Installs handheld files through the HotSync software.", false},
+             {Root::CurrentUser, kCapabilities, "ApplicationIcon", kIcon, false},
              {Root::CurrentUser, kCapabilities + "\\FileAssociations", ".pdb", "Pelorin.pdb", false},
              {Root::CurrentUser, kCapabilities + "\\FileAssociations", ".pqa", "Pelorin.pqa", false},
              {Root::CurrentUser, kCapabilities + "\\FileAssociations", ".prc", "Pelorin.prc", false},
@@ -136,35 +140,43 @@ TEST(AssociationEntries, TheFileTypeOfAnExtensionIsItsRowInAnyLetterCase) {
     EXPECT_EQ(assoc::FileTypeOf("prc"), nullptr);
 }
 
-TEST(AssociationEntries, TheProgramIsTheOpenerOnlyWhereNothingNamesAnother) {
+TEST(AssociationEntries, WhereTheSystemAnswersItDecidesElseTheRegistry) {
     using assoc::EffectiveDefault;
+    constexpr EffectiveDefault kNone = EffectiveDefault::NoAnswer;
+    constexpr EffectiveDefault kOurs = EffectiveDefault::Ours;
+    constexpr EffectiveDefault kAnother = EffectiveDefault::Another;
+    // The facts: our registered entries, the extension's class, UserChoice, UserChoiceLatest, the answer.
     const struct {
         const char* what;
         assoc::OpenerFacts facts;
         bool opener;
     } cases[] = {
-        {"ours, the system giving no answer", {true, "prcFile", "", EffectiveDefault::NoAnswer}, true},
-        {"ours, the system answering ours", {true, "prcFile", "", EffectiveDefault::Ours}, true},
-        {"ours, but the system answering another", {true, "prcFile", "", EffectiveDefault::Another}, false},
-        {"the extension's class in other letter case",
-         {true, "PrcFile", "", EffectiveDefault::NoAnswer},
+        // No answer (XP, or the question failed): the registry decides.
+        {"the registry ours", {true, "prcFile", "", "", kNone}, true},
+        {"the extension's class in other letter case", {true, "PrcFile", "", "", kNone}, true},
+        {"the user's choice naming our own class", {true, "prcFile", "Pelorin.prc", "", kNone}, true},
+        {"the latest choice naming our application",
+         {true, "prcFile", "", "Applications\\Pelorin.exe", kNone},
          true},
-        {"the extension naming another class", {true, "Other.prc", "", EffectiveDefault::NoAnswer}, false},
-        {"the extension naming another class, the system answering ours",
-         {true, "Other.prc", "", EffectiveDefault::Ours},
-         false},
-        {"the extension naming our own class", {true, "Pelorin.prc", "", EffectiveDefault::NoAnswer}, false},
-        {"the extension naming no class", {true, "", "", EffectiveDefault::NoAnswer}, false},
-        {"the registered entries not ours", {false, "prcFile", "", EffectiveDefault::Ours}, false},
-        {"the user's choice naming another",
-         {true, "prcFile", "Other.prc", EffectiveDefault::NoAnswer},
-         false},
-        {"the user's choice naming another, the system answering ours",
-         {true, "prcFile", "Other.prc", EffectiveDefault::Ours},
-         false},
-        {"the user's choice naming our own class",
-         {true, "prcFile", "Pelorin.prc", EffectiveDefault::Ours},
+        {"the extension naming another class", {true, "Other.prc", "", "", kNone}, false},
+        {"the extension naming our own class", {true, "Pelorin.prc", "", "", kNone}, false},
+        {"the extension naming no class", {true, "", "", "", kNone}, false},
+        {"the registered entries not ours", {false, "prcFile", "", "", kNone}, false},
+        {"the user's choice naming another", {true, "prcFile", "Other.prc", "", kNone}, false},
+        {"the latest choice naming another", {true, "prcFile", "Pelorin.prc", "Other.prc", kNone}, false},
+        // The system's answer alone.
+        {"the registry ours, the answer ours", {true, "prcFile", "", "", kOurs}, true},
+        {"the registry ours, the answer another", {true, "prcFile", "", "", kAnother}, false},
+        {"never registered (chosen in the settings), the answer ours", {false, "", "", "", kOurs}, true},
+        {"the extension naming another class, the answer ours", {true, "Other.prc", "", "", kOurs}, true},
+        {"a stale choice naming another, the answer ours", {true, "prcFile", "Other.prc", "", kOurs}, true},
+        {"a stale latest choice naming another, the answer ours",
+         {true, "prcFile", "", "Other.prc", kOurs},
          true},
+        {"the choice naming our own class, the answer another",
+         {true, "prcFile", "Pelorin.prc", "", kAnother},
+         false},
+        {"nothing ours, the answer another", {false, "Other.prc", "Other.prc", "Other.prc", kAnother}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(assoc::IsOpener(c.facts, kPrc), c.opener) << c.what;
 }

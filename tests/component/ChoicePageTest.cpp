@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using choice::Page;
 
 constexpr char kGeneral[] = "ms-settings:defaultapps";
 constexpr char kOwnPage[] = "ms-settings:defaultapps?registeredAppUser=Pelorin";
+constexpr char kMachinesPage[] = "ms-settings:defaultapps?registeredAppMachine=Pelorin";
 
 TEST(ChoicePage, FollowsTheWindowsVersion) {
     const struct {
@@ -37,7 +40,10 @@ TEST(ChoicePage, FollowsTheWindowsVersion) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(choice::PageFor(c.version), c.page);
-        EXPECT_EQ(choice::SettingsUri(c.page), c.uri);
+        EXPECT_EQ(choice::SettingsUri(c.page, false), c.uri);
+        // The setup's registration for every user has a page of its own; the general page is one.
+        EXPECT_EQ(choice::SettingsUri(c.page, true),
+                  c.page == Page::AppDefaults ? std::string(kMachinesPage) : std::string(c.uri));
     }
 }
 

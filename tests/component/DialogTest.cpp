@@ -67,6 +67,31 @@ TEST_F(MakeDefaultPrompt, StoresDontAskOnlyWhenTickedAndAnswered) {
     }
 }
 
+// Alt and the underlined letter: Yes and No answer, the box is ticked.
+TEST_F(MakeDefaultPrompt, EachControlsAccessKeyReachesIt) {
+    const struct {
+        wchar_t letter;
+        INT_PTR result;
+    } cases[] = {{L'y', IDC_PROMPT_YES}, {L'n', IDC_PROMPT_NO}};
+    for (const auto& c : cases) {
+        testreg::DeleteTree(HKEY_CURRENT_USER, "Software\\Pelorin");
+        CMakeDefaultDlg prompt(nullptr);
+        bool ticked = false;
+        const INT_PTR result = RunDriven(prompt, "Make Default?", [&](HWND window) {
+            driver::PressAccessKey(window, L'a');
+            const HWND box = GetDlgItem(window, IDC_DONT_ASK);
+            for (int wait = 0; wait < 100 && SendMessageA(box, BM_GETCHECK, 0, 0) != BST_CHECKED; ++wait)
+                Sleep(20);
+            ticked = SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+            driver::PressAccessKey(window, c.letter);
+        });
+        EXPECT_TRUE(ticked) << "Alt+A";
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(testreg::GetRaw(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk"),
+                  testreg::NumberValue(1));
+    }
+}
+
 TEST_F(MakeDefaultPrompt, TheBoxStartsClearWhateverTheMemberSays) {
     testreg::SetNumber(HKEY_CURRENT_USER, "Software\\Pelorin", "DontAsk", 1);
     CMakeDefaultDlg prompt(nullptr);

@@ -172,7 +172,7 @@ TEST_F(FileAssociations, AKeyThatRefusesWritingSkipsOnlyItsOwnEntry) {
     ExpectRegistered("Other.exe");
 }
 
-TEST_F(FileAssociations, AChoiceOfTheUsersOwnThatNamesAnotherProgramIsNotOurs) {
+TEST_F(FileAssociations, WithoutTheSystemsAnswerAChoiceOfTheUsersOwnThatNamesAnotherProgramIsNotOurs) {
     Register();
     const struct {
         const char* what;
@@ -185,15 +185,78 @@ TEST_F(FileAssociations, AChoiceOfTheUsersOwnThatNamesAnotherProgramIsNotOurs) {
         {"our own class", "Pelorin.prc", true},
         {"another program's class", "Other.prc", false},
     };
-    const std::string userChoice = kFileExts + "\\UserChoice";
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        testreg::DeleteTree(HKEY_CURRENT_USER, userChoice);
-        // Windows lets the user read the choice, and no program write it.
-        if (c.choice) testreg::SetText(HKEY_CURRENT_USER, userChoice, "Progid", *c.choice);
-        if (c.choice) testreg::MakeReadOnly(HKEY_CURRENT_USER, userChoice);
-        EXPECT_EQ(IsDefault(), c.ours);
-        EXPECT_EQ(assoc::UsersChoiceNamesAnother(".prc", "prcFile"), !c.ours);
+    // Where Windows keeps it: UserChoice, and on current Windows 11 UserChoiceLatest, its value
+    // spelt otherwise.
+    const std::pair<std::string, const char*> places[] = {{kFileExts + "\\UserChoice", "Progid"},
+                                                          {kFileExts + "\\UserChoiceLatest", "ProgId"}};
+    for (const auto& [key, value] : places) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(key + ": " + c.what);
+            testreg::DeleteTree(HKEY_CURRENT_USER, key);
+            // Windows lets the user read the choice, and no program write it.
+            if (c.choice) testreg::SetText(HKEY_CURRENT_USER, key, value, *c.choice);
+            if (c.choice) testreg::MakeReadOnly(HKEY_CURRENT_USER, key);
+            EXPECT_EQ(IsDefault(), c.ours);
+        }
+        testreg::DeleteTree(HKEY_CURRENT_USER, key);
+    }
+}
+
+void DeleteValue(HKEY root, const char* path, const char* name) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(root, path, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
+    RegDeleteValueA(key, name);
+    RegCloseKey(key);
+}
+
+// The setup's registration for every user, as it leaves it, while this lives. The machine's
+// root is the test prefix's own: the scratch registry maps only the user's and the classes.
+class MachineRegistration {
+public:
+    MachineRegistration() {
+        testreg::SetText(HKEY_LOCAL_MACHINE, kRegisteredApplications, "Pelorin", kCapabilities);
+    }
+    ~MachineRegistration() { DeleteValue(HKEY_LOCAL_MACHINE, kRegisteredApplications, "Pelorin"); }
+    MachineRegistration(const MachineRegistration&) = delete;
+    MachineRegistration& operator=(const MachineRegistration&) = delete;
+
+    static constexpr char kRegisteredApplications[] = "Software\\RegisteredApplications";
+    static constexpr char kCapabilities[] = "Software\\Pelorin\\Capabilities";
+};
+
+TEST_F(FileAssociations, AStartRegistersTheApplicationForItsUserOnlyWhereTheMachineHasNot) {
+    constexpr const char* kRegistered = MachineRegistration::kRegisteredApplications;
+    constexpr const char* kCapabilities = MachineRegistration::kCapabilities;
+    const std::string ownCommand = "Pelorin.prc\\Shell\\open\\command";
+    // A program copied from the archive: it registers itself.
+    assoc::WriteApplicationEntries(kExe);
+    EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kRegistered, "Pelorin"), TextValue(kCapabilities));
+    EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kCapabilities, "ApplicationIcon"),
+              TextValue(std::string(kExe) + ",0"));
+    EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kCapabilities + std::string("\\FileAssociations"), ".prc"),
+              TextValue("Pelorin.prc"));
+
+    // Set up for every user: the classes still, no registration of the user's (Windows would list
+    // the program twice).
+    testreg::DeleteTree(HKEY_CURRENT_USER, "Software\\Pelorin");
+    DeleteValue(HKEY_CURRENT_USER, kRegistered, "Pelorin");
+    testreg::DeleteTree(HKEY_CLASSES_ROOT, ownCommand);
+    {
+        const MachineRegistration machine;
+        assoc::WriteApplicationEntries(kExe);
+        EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, ownCommand, ""), TextValue(kQuotedCommand));
+        EXPECT_FALSE(GetRaw(HKEY_CURRENT_USER, kRegistered, "Pelorin").exists);
+        EXPECT_FALSE(testreg::KeyExists(HKEY_CURRENT_USER, kCapabilities));
+
+        // One an earlier version wrote beside the machine's stays as it is: it may be the only
+        // one after an uninstall.
+        testreg::SetText(HKEY_CURRENT_USER, kRegistered, "Pelorin", kCapabilities);
+        testreg::SetText(HKEY_CURRENT_USER, kCapabilities, "ApplicationName", "Pelorin 1.0.4");
+        assoc::WriteApplicationEntries(kExe);
+        EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kRegistered, "Pelorin"), TextValue(kCapabilities));
+        EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kCapabilities, "ApplicationName"), TextValue("Pelorin 1.0.4"));
+        EXPECT_EQ(testreg::ValueNames(HKEY_CURRENT_USER, kCapabilities),
+                  std::vector<std::string>{"ApplicationName"});
     }
 }
 
@@ -225,14 +288,23 @@ TEST_F(FileAssociations, RestoreWithNoInstallerChangesOnlyTheChosenProgram) {
 // prefix in place of Wine's classes (tests/support/AssociationUiRecorder.cpp).
 // This process runs as Wine's default Windows 10, so the system is asked.
 
+// Tells the stand-in what to answer for ".prc": a class, or the failure kFailure for none.
+void AnswerForPrc(const std::optional<std::string>& answer) {
+    testreg::DeleteTree(HKEY_CURRENT_USER, standins::kEffectiveDefaultsKey);
+    if (answer)
+        testreg::SetText(HKEY_CURRENT_USER, standins::kEffectiveDefaultsKey, ".prc", *answer);
+    else
+        testreg::SetNumber(HKEY_CURRENT_USER, standins::kEffectiveDefaultsKey, ".prc",
+                           static_cast<DWORD>(E_FAIL));
+}
+
 TEST_F(FileAssociations, WhereTheSystemAnswersItsClassMustOpenFilesWithOurCommand) {
     Register();
     assoc::WriteApplicationEntries(kExe);
     testreg::SetText(HKEY_CLASSES_ROOT, "Other.prc\\Shell\\open\\command", "", "\"C:\\Other.exe\" \"%1\"");
-    const DWORD kFailure = static_cast<DWORD>(E_FAIL);
     const struct {
         const char* what;
-        std::optional<std::string> answer;  // none: the question fails with kFailure
+        std::optional<std::string> answer;  // none: the question fails
         bool ours;
     } cases[] = {
         {"the shared class, ours after registering", "prcFile", true},
@@ -245,17 +317,48 @@ TEST_F(FileAssociations, WhereTheSystemAnswersItsClassMustOpenFilesWithOurComman
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        testreg::DeleteTree(HKEY_CURRENT_USER, standins::kEffectiveDefaultsKey);
-        if (c.answer)
-            testreg::SetText(HKEY_CURRENT_USER, standins::kEffectiveDefaultsKey, ".prc", *c.answer);
-        else
-            testreg::SetNumber(HKEY_CURRENT_USER, standins::kEffectiveDefaultsKey, ".prc", kFailure);
+        AnswerForPrc(c.answer);
         EXPECT_EQ(IsDefault(), c.ours);
     }
     // The answer for another extension, or none at all, decides nothing here.
     testreg::DeleteTree(HKEY_CURRENT_USER, standins::kEffectiveDefaultsKey);
     testreg::SetText(HKEY_CURRENT_USER, standins::kEffectiveDefaultsKey, ".pdb", "Other.prc");
     EXPECT_TRUE(IsDefault());
+}
+
+TEST_F(FileAssociations, TheSystemsAnswerOutweighsTheRegistryBothWays) {
+    assoc::WriteApplicationEntries(kExe);
+    testreg::SetText(HKEY_CLASSES_ROOT, "Other.prc\\Shell\\open\\command", "", "\"C:\\Other.exe\" \"%1\"");
+    // Each case is arranged on the one before.
+    const struct {
+        const char* what;
+        void (*arrange)();
+        std::optional<std::string> answer;
+        bool ours;
+    } cases[] = {
+        // Chosen in the system's settings or in Open with: none of the values Yes writes is there.
+        {"never registered, the answer our own class", [] {}, "Pelorin.prc", true},
+        {"never registered, the answer our application", [] {}, "Applications\\Pelorin.exe", true},
+        {"never registered, no answer", [] {}, std::nullopt, false},
+        // A choice Windows ignores (its hash no longer matches) still stands in the registry.
+        {"registered, a stale choice of another, the answer ours",
+         [] {
+             assoc::RegisterHandler(".prc", "prcFile", "Palm Application", kExe);
+             testreg::SetText(HKEY_CURRENT_USER, kFileExts + "\\UserChoice", "Progid", "Other.prc");
+         },
+         "prcFile", true},
+        {"registered, a stale choice of another, no answer", [] {}, std::nullopt, false},
+        // A choice the registry cannot see (UserChoiceLatest of a later Windows, a per-user class).
+        {"registered, the answer another",
+         [] { testreg::DeleteTree(HKEY_CURRENT_USER, kFileExts + "\\UserChoice"); }, "Other.prc", false},
+        {"registered, no answer", [] {}, std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        AnswerForPrc(c.answer);
+        EXPECT_EQ(IsDefault(), c.ours);
+    }
 }
 
 // What the system's chooser was asked for, one line a call.
@@ -269,11 +372,16 @@ HRESULT WINAPI RecordOpenWith(HWND owner, const assoc::OpenWithRequest* request)
     return E_NOTIMPL;  // as Wine's own answers
 }
 
+// After Yes: the start's entries written, and every type registered, as the prompt's Yes leaves them.
 class UsersChoicePage : public FileAssociations {
 protected:
     UsersChoicePage() : log(teststore::MakeScratchFolder("Chooser") + "\\dialog.log") {
         g_openWithCalls.clear();
         testreg::SetText(HKEY_CURRENT_USER, standins::kAssociationDialogKey, "Log", log);
+        assoc::WriteApplicationEntries(kExe);
+        for (const char* type : {"pdb", "pqa", "prc"})
+            assoc::RegisterHandler((std::string(".") + type).c_str(), (std::string(type) + "File").c_str(),
+                                   "Palm File", kExe);
     }
     static void ChooseAnother(const char* extension) {
         const std::string userChoice = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\" +
@@ -281,12 +389,27 @@ protected:
         testreg::SetText(HKEY_CURRENT_USER, userChoice, "Progid", "Other.prc");
     }
     std::vector<std::string> DialogLaunches() const { return teststore::ReadLines(log); }
+    void ResetDialog(const char* refusal = nullptr, DWORD failure = 0) {
+        g_openWithCalls.clear();
+        DeleteFileA(log.c_str());
+        testreg::DeleteTree(HKEY_CURRENT_USER, standins::kAssociationDialogKey);
+        testreg::SetText(HKEY_CURRENT_USER, standins::kAssociationDialogKey, "Log", log);
+        if (refusal) testreg::SetNumber(HKEY_CURRENT_USER, standins::kAssociationDialogKey, refusal, failure);
+    }
 
     std::string log;
 };
 
+const std::vector<std::string> kLaunched = {"name=[Pelorin]"};
+const std::vector<std::string> kNothing = {};
+// The chooser named for a type by a file of its extension, "Always use" ticked
+// (OAIF_FORCE_REGISTRATION 0x8) and OK registering it (OAIF_REGISTER_EXT 0x2).
+std::string ChooserFor(const char* extension) {
+    return "file=[Handheld file" + std::string(extension) + "] class=none flags=10";
+}
+
 TEST_F(UsersChoicePage, OnVistaTo81TheChooserComesOnlyWhereTheSetAssociationsDialogFails) {
-    const std::vector<std::string> prcOnly = {"file=[.prc] class=none flags=3"};
+    const std::vector<std::string> prcOnly = {ChooserFor(".prc")};
     const struct {
         const char* what;
         const char* refusal;  // the dialog stand-in's value that fails, or nullptr
@@ -300,37 +423,73 @@ TEST_F(UsersChoicePage, OnVistaTo81TheChooserComesOnlyWhereTheSetAssociationsDia
     ChooseAnother(".prc");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        g_openWithCalls.clear();
-        DeleteFileA(log.c_str());
-        testreg::DeleteTree(HKEY_CURRENT_USER, standins::kAssociationDialogKey);
-        testreg::SetText(HKEY_CURRENT_USER, standins::kAssociationDialogKey, "Log", log);
-        if (c.refusal)
-            testreg::SetNumber(HKEY_CURRENT_USER, standins::kAssociationDialogKey, c.refusal, c.failure);
-        assoc::OpenUsersChoicePage({6, 1, 7601, 0}, RecordOpenWith);
+        ResetDialog(c.refusal, c.failure);
+        assoc::OpenUsersChoicePage({6, 1, 7601, 0}, kExe, RecordOpenWith);
         const bool created = c.refusal == nullptr || std::string(c.refusal) != "Create";
-        EXPECT_EQ(DialogLaunches(),
-                  created ? std::vector<std::string>{"name=[Pelorin]"} : std::vector<std::string>{});
+        EXPECT_EQ(DialogLaunches(), created ? kLaunched : kNothing);
         EXPECT_EQ(g_openWithCalls, c.chooser);
     }
 }
 
-TEST_F(UsersChoicePage, TheChooserComesForEachTypeWhoseChoiceNamesAnotherInTheTablesOrder) {
-    testreg::SetNumber(HKEY_CURRENT_USER, standins::kAssociationDialogKey, "Launch",
-                       static_cast<DWORD>(E_FAIL));
+TEST_F(UsersChoicePage, TheChooserComesForEachTypeAnotherOpensInTheTablesOrder) {
+    ResetDialog("Launch", static_cast<DWORD>(E_FAIL));
     ChooseAnother(".prc");
     ChooseAnother(".pdb");
-    assoc::OpenUsersChoicePage({6, 0, 6002, 0}, RecordOpenWith);
-    EXPECT_EQ(g_openWithCalls,
-              (std::vector<std::string>{"file=[.pdb] class=none flags=3", "file=[.prc] class=none flags=3"}));
+    assoc::OpenUsersChoicePage({6, 0, 6002, 0}, kExe, RecordOpenWith);
+    EXPECT_EQ(g_openWithCalls, (std::vector<std::string>{ChooserFor(".pdb"), ChooserFor(".prc")}));
+}
+
+TEST_F(UsersChoicePage, WhereTheSystemAnswersItsAnswerAfterTheWritesDecidesWhetherAnythingComes) {
+    testreg::SetText(HKEY_CLASSES_ROOT, "Other.prc\\Shell\\open\\command", "", "\"C:\\Other.exe\" \"%1\"");
+    const struct {
+        const char* what;
+        const char* choice;  // UserChoice's class, or nullptr for none
+        const char* answer;
+        bool comes;
+    } cases[] = {
+        {"no choice in the registry, the answer another (a choice it cannot see)", nullptr, "Other.prc",
+         true},
+        {"no choice, the answer our own class", nullptr, "Pelorin.prc", false},
+        {"no choice, the answer the shared class, ours now", nullptr, "prcFile", false},
+        {"a stale choice of another that Windows ignores, the answer ours", "Other.prc", "prcFile", false},
+        {"a choice of ours, the answer another", "Pelorin.prc", "Other.prc", true},
+    };
+    const std::string userChoice = kFileExts + "\\UserChoice";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testreg::DeleteTree(HKEY_CURRENT_USER, userChoice);
+        if (c.choice) testreg::SetText(HKEY_CURRENT_USER, userChoice, "Progid", c.choice);
+        AnswerForPrc(std::string(c.answer));
+        for (const bool dialogFails : {false, true}) {
+            ResetDialog(dialogFails ? "Launch" : nullptr, static_cast<DWORD>(E_FAIL));
+            assoc::OpenUsersChoicePage({6, 1, 7601, 0}, kExe, RecordOpenWith);
+            EXPECT_EQ(DialogLaunches(), c.comes ? kLaunched : kNothing);
+            EXPECT_EQ(g_openWithCalls,
+                      c.comes && dialogFails ? std::vector<std::string>{ChooserFor(".prc")} : kNothing);
+        }
+    }
+}
+
+TEST_F(UsersChoicePage, WithoutAnAnswerTheLatestChoiceCountsToo) {
+    const std::string latest = kFileExts + "\\UserChoiceLatest";
+    testreg::SetText(HKEY_CURRENT_USER, latest, "ProgId", "Other.prc");
+    ResetDialog("Launch", static_cast<DWORD>(E_FAIL));
+    assoc::OpenUsersChoicePage({6, 3, 9600, 0}, kExe, RecordOpenWith);
+    EXPECT_EQ(DialogLaunches(), kLaunched);
+    EXPECT_EQ(g_openWithCalls, std::vector<std::string>{ChooserFor(".prc")});
+    // Nothing names another: nothing comes.
+    testreg::DeleteTree(HKEY_CURRENT_USER, latest);
+    ResetDialog();
+    assoc::OpenUsersChoicePage({6, 3, 9600, 0}, kExe, RecordOpenWith);
+    EXPECT_EQ(DialogLaunches(), kNothing);
 }
 
 TEST_F(UsersChoicePage, OnXpNothingComes) {
-    testreg::SetNumber(HKEY_CURRENT_USER, standins::kAssociationDialogKey, "Launch",
-                       static_cast<DWORD>(E_FAIL));
+    ResetDialog("Launch", static_cast<DWORD>(E_FAIL));
     ChooseAnother(".prc");
-    assoc::OpenUsersChoicePage({5, 1, 2600, 0}, RecordOpenWith);
-    EXPECT_EQ(DialogLaunches(), std::vector<std::string>{});
-    EXPECT_EQ(g_openWithCalls, std::vector<std::string>{});
+    assoc::OpenUsersChoicePage({5, 1, 2600, 0}, kExe, RecordOpenWith);
+    EXPECT_EQ(DialogLaunches(), kNothing);
+    EXPECT_EQ(g_openWithCalls, kNothing);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ protected:
     // A row whose reason takes one line more at the width the list leaves beside its scroll
     // bar than at its whole width; its heights at the two widths are kept.
     dlgtext::FileRow RowThatWrapsBesideTheScrollBar() {
-        dlgtext::FileRow row{u"Long Reason", u"Not a handheld file:", u"", false};
+        dlgtext::FileRow row{u"Long Reason", u"Not a handheld file:", u"", false, u"", false};
         for (int word = 0; word < 100; ++word) {
             wholeWidthHeight = filelist::RowHeight(list, row);
             narrowHeight = filelist::RowHeight(narrowList, row);
@@ -94,7 +94,7 @@ TEST_F(FileList, RowsMeasuredBeforeTheScrollBarCameAreMeasuredAgainAtTheNarrower
     Add(RowThatWrapsBesideTheScrollBar());
     ASSERT_GT(narrowHeight, wholeWidthHeight);
     for (int filler = 1; filler <= 100 && !ShowsScrollBar(); ++filler)
-        Add({u"Hello World", u"Application", u"1 KB"});
+        Add({u"Hello World", u"Application", u"1 KB", true, u"Hello World.prc", false});
     ASSERT_TRUE(ShowsScrollBar()) << "the rows overflow the list";
     EXPECT_EQ(HeightOf(0), static_cast<LRESULT>(wholeWidthHeight)) << "measured as it was added";
 
@@ -113,7 +113,7 @@ TEST_F(FileList, RowsMeasuredBeforeTheScrollBarCameAreMeasuredAgainAtTheNarrower
 
 TEST_F(FileList, RowsThatFitKeepTheWholeWidth) {
     Add(RowThatWrapsBesideTheScrollBar());
-    Add({u"Hello World", u"Application", u"1 KB"});
+    Add({u"Hello World", u"Application", u"1 KB", true, u"Hello World.prc", false});
     ASSERT_FALSE(ShowsScrollBar());
     filelist::FitRowsToWidth(list, rows);
     EXPECT_FALSE(ShowsScrollBar());

@@ -151,6 +151,52 @@ TEST(FileSelection, HoldsAFileOnceHoweverItIsNamed) {
     EXPECT_NE(FileKey(file), FileKey(other));
 }
 
+// ReFS, as Windows 11's Dev Drive and servers have it: a 64-bit index two files may share, and a
+// 128-bit identifier that tells them apart. Stood in for from the file's real index: one low-order
+// half for every file, the index in the high-order half.
+constexpr ULONGLONG kSharedHalf = 0x5EF5;
+bool SharedIndexIdentity(HANDLE file, FileIdentity* identity) {
+    BY_HANDLE_FILE_INFORMATION info = {};
+    if (GetFileInformationByHandle(file, &info) == 0) return false;
+    *identity = {info.dwVolumeSerialNumber,
+                 {kSharedHalf, (static_cast<ULONGLONG>(info.nFileIndexHigh) << 32) | info.nFileIndexLow}};
+    return true;
+}
+// Before Windows 8, and on a file system that gives no such identifier (FAT): the look-up fails.
+bool NoIdentity(HANDLE, FileIdentity*) {
+    return false;
+}
+
+TEST(FileSelection, KeysAFileByTheSystemsIdentifierWhereItGivesOneElseByItsIndex) {
+    const std::u16string folder = ScratchFolder("Identity");
+    const std::u16string file = MakeFile(folder + u"\\Memo.prc");
+    const std::u16string other = MakeFile(folder + u"\\Other.prc");
+    const std::u16string link = folder + u"\\Linked.prc";
+    ASSERT_TRUE(CreateHardLinkW(W(link), W(file), nullptr));
+    const struct {
+        const char* what;
+        FileIdentityLookup identity;
+    } lookups[] = {
+        {"as this system gives it", SystemFileIdentity},
+        {"ReFS: one index, two identifiers", SharedIndexIdentity},
+        {"no identifier: the index", NoIdentity},
+    };
+    for (const auto& l : lookups) {
+        SCOPED_TRACE(l.what);
+        FileSelection selection(ansitext::ToAnsi, ansitext::ShortPath, l.identity);
+        selection.AddNamed({file, other, Upper(file), link, ShortPathOf(file)});
+        ASSERT_EQ(selection.Files().size(), 2u) << "each naming of one file once, the other file too";
+        EXPECT_EQ(selection.Files()[1].fullPath, other);
+        EXPECT_TRUE(selection.AddHandedOver(driver::Narrow(W(link))));
+        EXPECT_EQ(selection.Files().size(), 2u);
+        EXPECT_EQ(Keys(selection)[0].substr(0, 1), u"*") << "by the file, not by a path";
+    }
+    // The whole identifier makes the key, not the half an index would fill.
+    const std::u16string key = FileKey(file, SharedIndexIdentity);
+    EXPECT_NE(key, FileKey(other, SharedIndexIdentity));
+    EXPECT_EQ(key.substr(key.size() - 16), u"0000000000005EF5");
+}
+
 TEST(FileSelection, KeysAFileThatDoesNotExistByItsFullPathInUpperCase) {
     const std::u16string folder = ScratchFolder("Missing");
     const CurrentFolder current(folder);

@@ -90,11 +90,17 @@ INSTANTIATE_TEST_SUITE_P(
         RealFileCase{"PalmPdbNoRecords", "no-records.pdb", "Database \"Nothing Yet\""},
         RealFileCase{"PalmPdbResourceDatabase", "hello.prc", "Application \"Hello App\""},
         RealFileCase{"PalmPdbWebClipping", "clipping.pqa", "Web-clipping application \"Weather Clip\""},
-        RealFileCase{"CutShort", "cut-short.prc", "Damaged: record 2 starts past the end of the file"},
-        RealFileCase{"LldLinkDebugDatabase", "symbols.pdb", "Not a handheld file: a program debug database"},
-        RealFileCase{"Zip", "zipped.prc", "Not a handheld file: a zip archive"},
-        RealFileCase{"WebPage", "not-found.prc", "Not a handheld file: a web page"},
-        RealFileCase{"Empty", "empty.pdb", "Not a handheld file: the file is empty"}),
+        RealFileCase{"PalmPdbLibrary", "library.prc", "Library \"Sync Library\""},
+        RealFileCase{"PalmPdbSystemExtension", "hack.prc", "System extension \"Clock Hack\""},
+        RealFileCase{"PalmPdbPanel", "panel.prc", "Program resources \"Sound Panel\""},
+        RealFileCase{"PalmPdbRecordOf70000Bytes", "large-record.pdb",
+                     "Too large for a handheld: record 2 is 70,000 bytes (at most 65,505)"},
+        RealFileCase{"CutShort", "cut-short.prc", "Damaged, perhaps a download cut short: download it again"},
+        RealFileCase{"LldLinkDebugDatabase", "symbols.pdb", "Not a handheld file: made by programming tools"},
+        RealFileCase{"Zip", "zipped.prc", "A zip archive: unpack it and install the files inside"},
+        RealFileCase{"WebPage", "not-found.prc", "A web page, perhaps a failed download: download it again"},
+        RealFileCase{"ProteinStructure", "protein.pdb", "Not a handheld file: a text file"},
+        RealFileCase{"Empty", "empty.pdb", "Empty, perhaps a copy cut short: copy or download it again"}),
     CaseName<RealFileCase>);
 
 class CheckFileTest : public testing::Test {
@@ -116,6 +122,28 @@ protected:
 
 TEST_F(CheckFileTest, TakesAWidePathTheAnsiCodePageCannotHold) {
     const std::u16string path = CopyOfApplication(u"\u65E5\u672C\u8A9E \U0001F600.prc");
+    EXPECT_EQ(Summary(handheld::CheckFile(path)), "Application \"Hello App\"");
+}
+
+TEST(RealFiles, NamedInJapaneseAndGreekAreReadByTheirWideNames) {
+    EXPECT_EQ(Summary(handheld::CheckFile(RealFiles() + u"\u65E5\u672C\u8A9E\u30CE\u30FC\u30C8.prc")),
+              "Application \"Hello App\"");
+    EXPECT_EQ(Summary(handheld::CheckFile(
+                  RealFiles() + u"\u03A3\u03B7\u03BC\u03B5\u03B9\u03CE\u03C3\u03B5\u03B9\u03C2.pdb")),
+              "Database \"Caf\xC3\xA9 Notes \xE2\x82\xAC\"");
+}
+
+// Another program that opened the file sharing no reading: the user is told to close it, and once
+// it is closed the file is read. (A region locked by another program fails the read itself with
+// ERROR_LOCK_VIOLATION on Windows, told alike; Wine lets this process's read through.)
+TEST_F(CheckFileTest, AFileAnotherProgramKeepsFromReadersIsInUseUntilItLetsGo) {
+    const std::u16string path = CopyOfApplication(u"held.prc");
+    const HANDLE exclusive = Open(path, GENERIC_READ, 0);
+    ASSERT_NE(exclusive, INVALID_HANDLE_VALUE);
+    const handheld::Verdict held = handheld::CheckFile(path);
+    EXPECT_EQ(held.outcome, handheld::Outcome::InUse);
+    EXPECT_EQ(Summary(held), "In use by another program: close it, then press Install");
+    CloseHandle(exclusive);
     EXPECT_EQ(Summary(handheld::CheckFile(path)), "Application \"Hello App\"");
 }
 
@@ -147,7 +175,9 @@ TEST(CheckOpenFile, ReadsOnlyTheHeaderAndTheRecordListOfA50MegabyteFile) {
     const std::uint64_t fiftyMegabytes = 50ull << 20;
     const HANDLE startOnly = PipeOfTheStart(handheld::kHeaderSize + 2 * 10);
     const handheld::Verdict verdict = handheld::CheckOpenFile(startOnly, fiftyMegabytes);
-    EXPECT_EQ(Summary(verdict), "Application \"Hello App\"");
+    // Its last resource runs to the end, 50 MB on: measured from the list alone.
+    EXPECT_EQ(verdict.outcome, handheld::Outcome::TooLarge);
+    EXPECT_EQ(verdict.record, 2u);
     EXPECT_EQ(verdict.size, fiftyMegabytes);
     CloseHandle(startOnly);
 
@@ -159,12 +189,13 @@ TEST(CheckOpenFile, ReadsOnlyTheHeaderAndTheRecordListOfA50MegabyteFile) {
 }
 
 TEST_F(CheckFileTest, ChecksALargeFileByItsStart) {
-    // 50 MB of records behind a list of three: only the header and the list are read.
+    // 50 MB behind a list of three records, the last one too large: only the header and the list
+    // are read.
     const std::u16string path = folder_ + u"\\large.pdb";
     std::string header(handheld::kHeaderSize + 3 * 8, '\0');
     header.replace(0, 5, "Large");
     header[77] = 3;
-    const std::uint32_t offsets[] = {102, 1000, 50u << 20};
+    const std::uint32_t offsets[] = {102, 1000, 60000};
     for (int i = 0; i < 3; ++i)
         for (int b = 0; b < 4; ++b)
             header[78 + 8 * static_cast<std::size_t>(i) + static_cast<std::size_t>(b)] =
@@ -180,7 +211,7 @@ TEST_F(CheckFileTest, ChecksALargeFileByItsStart) {
     CloseHandle(file);
 
     const handheld::Verdict verdict = handheld::CheckFile(path);
-    EXPECT_EQ(Summary(verdict), "Database \"Large\"");
+    EXPECT_EQ(Summary(verdict), "Too large for a handheld: record 3 is 52,368,817 bytes (at most 65,505)");
     EXPECT_EQ(verdict.size, (50u << 20) + 17u);
 }
 

@@ -106,18 +106,53 @@ Bytes DebugDatabase(const char* signature = "Microsoft C/C++ MSF 7.00") {
     return bytes;
 }
 
+// The start of the older debug database: its signature, then the page size and other numbers.
+Bytes OlderDebugDatabase() {
+    Bytes bytes(2048, 0);
+    PutText(bytes, 0,
+            std::string("Microsoft C/C++ program database 2.00\r\n\x1a"
+                        "JG\0\0",
+                        44));
+    PutText(bytes, 44, std::string("\x00\x04\x00\x00\x02\x00\x0f\x00", 8));
+    return bytes;
+}
+
+// The reasons of the look-alikes.
+constexpr char kEmptyReason[] = "Empty, perhaps a copy cut short: copy or download it again";
+constexpr char kToolsReason[] = "Not a handheld file: made by programming tools";
+constexpr char kZipReason[] = "A zip archive: unpack it and install the files inside";
+constexpr char kPageReason[] = "A web page, perhaps a failed download: download it again";
+constexpr char kTextReason[] = "Not a handheld file: a text file";
+
+// A number as the reasons group its digits, worked out here on its own.
+std::string Grouped(std::uint32_t number) {
+    std::string digits = std::to_string(number);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
+
 std::string Narrow(const std::u16string& text) {
     std::string narrow;
     for (const char16_t c : text) narrow.push_back(c < 0x80 ? static_cast<char>(c) : '?');
     return narrow;
 }
 
-// A verdict in one line: a database's kind and name, or the reason it is refused.
+// In the order of handheld::Damage: the user is told only that the file is damaged, the tests
+// which rule found it.
+constexpr const char* kDamageNames[] = {
+    "EndsInHeader",       "NameNotEnded",  "NameEmpty",         "FurtherRecordList", "EndsInRecordList",
+    "RecordInRecordList", "RecordPastEnd", "RecordsOutOfOrder", "AppInfoOutOfPlace", "SortInfoOutOfPlace"};
+
+// A verdict in one line: a database's kind and name, the rule a damaged one broke, or the reason
+// it is refused.
 std::string Summary(const handheld::Verdict& verdict) {
     if (verdict.outcome == handheld::Outcome::Handheld)
         return Narrow(handheld::KindText(verdict.kind)) + " \"" + Narrow(verdict.name) + "\"";
     if (verdict.outcome == handheld::Outcome::NeedsBytes)
         return "needs " + std::to_string(verdict.bytesNeeded);
+    if (verdict.outcome == handheld::Outcome::Damaged)
+        return std::string("Damaged: ") + kDamageNames[static_cast<int>(verdict.damage)] +
+               (verdict.record != 0 ? " " + std::to_string(verdict.record) : "");
     return Narrow(handheld::ReasonText(verdict));
 }
 
@@ -169,10 +204,26 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CheckCase{"RecordDatabase", kRecordDatabase, "Database \"Test\""},
         CheckCase{"ResourceDatabase", kResourceDatabase, "Application \"Test\""},
+        // A resource database's kind is told by its type.
         CheckCase{"WebClipping", WithText(kResourceDatabase, kTypeAt, "pqa "),
                   "Web-clipping application \"Test\""},
+        CheckCase{"Library", WithText(kResourceDatabase, kTypeAt, "libr"), "Library \"Test\""},
+        CheckCase{"SystemExtension", WithText(kResourceDatabase, kTypeAt, "HACK"),
+                  "System extension \"Test\""},
+        CheckCase{"Panel", WithText(kResourceDatabase, kTypeAt, "panl"), "Program resources \"Test\""},
+        CheckCase{"TypeInOtherLetterCase", WithText(kResourceDatabase, kTypeAt, "APPL"),
+                  "Program resources \"Test\""},
+        // Two types the table holds, run together, name neither.
+        CheckCase{"TypeAcrossTwoOfTheTable", WithText(kResourceDatabase, kTypeAt, "plli"),
+                  "Program resources \"Test\""},
         // The attribute tells a resource database, not the type.
         CheckCase{"RecordDatabaseOfTypePqa", WithText(kRecordDatabase, kTypeAt, "pqa "), "Database \"Test\""},
+        CheckCase{"RecordDatabaseOfTypeAppl", WithText(kRecordDatabase, kTypeAt, "appl"),
+                  "Database \"Test\""},
+        // Records of the most a handheld holds, the first and the last.
+        CheckCase{"LargestRecords",
+                  Database(kRecords, {std::string(65505, 'a'), "b", std::string(65505, 'c')}),
+                  "Database \"Test\""},
         CheckCase{"ZeroRecords", Database(kRecords, {}), "Database \"Test\""},
         CheckCase{"ZeroResourcesNoPad", Database(kResources, {}, kNoPad), "Application \"Test\""},
         CheckCase{"NoPadAfterTheList", Database(kRecords, {"a", "b"}, kNoPad), "Database \"Test\""},
@@ -194,63 +245,92 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Damaged, CheckTest,
     testing::Values(
-        CheckCase{"HeaderCutShort", Cut(kRecordDatabase, 77), "Damaged: shorter than a database header"},
-        CheckCase{"NameWithNoNul", WithText(kRecordDatabase, 0, std::string(32, 'N')),
-                  "Damaged: its name does not end within 32 bytes"},
-        CheckCase{"NameEmpty", WithText(kRecordDatabase, 0, std::string(4, '\0')), "Damaged: it has no name"},
+        CheckCase{"HeaderCutShort", Cut(kRecordDatabase, 77), "Damaged: EndsInHeader"},
+        // A control character in the name's 32 bytes: no text either.
+        CheckCase{"NameWithNoNul", WithText(kRecordDatabase, 0, std::string(31, 'N') + "\x01"),
+                  "Damaged: NameNotEnded"},
+        CheckCase{"NameEmpty", WithText(kRecordDatabase, 0, std::string(4, '\0')), "Damaged: NameEmpty"},
         CheckCase{"NextRecordListSet", With(kRecordDatabase, kNextRecordListAt, 0x200),
-                  "Damaged: it points to a further record list"},
+                  "Damaged: FurtherRecordList"},
         // A record count that needs more bytes than the file has: a download cut in its list.
         CheckCase{"RecordCountPastTheEnd", With16(kRecordDatabase, kRecordCountAt, 9),
-                  "Damaged: it ends inside its record list"},
-        CheckCase{"ListCutShort", Cut(kResourceDatabase, 78 + 25), "Damaged: it ends inside its record list"},
+                  "Damaged: EndsInRecordList"},
+        CheckCase{"ListCutShort", Cut(kResourceDatabase, 78 + 25), "Damaged: EndsInRecordList"},
         CheckCase{"EntryInsideTheHeader", With(kRecordDatabase, EntryOffsetAt(kRecords, 0), 40),
-                  "Damaged: record 1 starts inside the record list"},
+                  "Damaged: RecordInRecordList 1"},
         CheckCase{"EntryInsideTheList", With(kResourceDatabase, EntryOffsetAt(kResources, 1), 78 + 29),
-                  "Damaged: record 2 starts inside the record list"},
+                  "Damaged: RecordInRecordList 2"},
         CheckCase{"EntryPastTheEnd", With(kRecordDatabase, EntryOffsetAt(kRecords, 2), 1000),
-                  "Damaged: record 3 starts past the end of the file"},
+                  "Damaged: RecordPastEnd 3"},
         CheckCase{"EntryOneBytePastTheEnd",
                   With(kRecordDatabase, EntryOffsetAt(kRecords, 2),
                        static_cast<std::uint32_t>(kRecordDatabase.size() + 1)),
-                  "Damaged: record 3 starts past the end of the file"},
-        CheckCase{"RecordsCutShort", Cut(kResourceDatabase, 78 + 30 + 2 + 3 + 2),
-                  "Damaged: record 3 starts past the end of the file"},
+                  "Damaged: RecordPastEnd 3"},
+        CheckCase{"RecordsCutShort", Cut(kResourceDatabase, 78 + 30 + 2 + 3 + 2), "Damaged: RecordPastEnd 3"},
         CheckCase{"OffsetsDecrease", With(kRecordDatabase, EntryOffsetAt(kRecords, 2), kFirstRecord + 1),
-                  "Damaged: record 3 starts before record 2"},
-        CheckCase{"AppInfoPastTheEnd", With(kRecordDatabase, kAppInfoAt, 5000),
-                  "Damaged: its application info is out of place"},
+                  "Damaged: RecordsOutOfOrder 3"},
+        CheckCase{"AppInfoPastTheEnd", With(kRecordDatabase, kAppInfoAt, 5000), "Damaged: AppInfoOutOfPlace"},
         CheckCase{"AppInfoAtTheFirstRecord", With(kRecordDatabase, kAppInfoAt, kFirstRecord),
-                  "Damaged: its application info is out of place"},
+                  "Damaged: AppInfoOutOfPlace"},
         CheckCase{"AppInfoInsideTheHeader", With(kRecordDatabase, kAppInfoAt, 10),
-                  "Damaged: its application info is out of place"},
+                  "Damaged: AppInfoOutOfPlace"},
         CheckCase{"AppInfoAtTheEndWithoutRecords", With(Database(kRecords, {}), kAppInfoAt, 80),
-                  "Damaged: its application info is out of place"},
+                  "Damaged: AppInfoOutOfPlace"},
         CheckCase{"SortInfoPastTheEnd", With(kResourceDatabase, kSortInfoAt, 0xFFFFFFFF),
-                  "Damaged: its sort info is out of place"},
+                  "Damaged: SortInfoOutOfPlace"},
         // Without its signature a debug database passes every rule but the app-info offset.
         CheckCase{"DebugDatabaseOfAnotherVersion", DebugDatabase("Microsoft C/C++ MSF 7.01"),
-                  "Damaged: its application info is out of place"},
-        CheckCase{"PlainText", Text("Hello"), "Damaged: shorter than a database header"},
-        CheckCase{"AlmostAPage", Text("<htm>"), "Damaged: shorter than a database header"}),
+                  "Damaged: AppInfoOutOfPlace"},
+        CheckCase{"ShortBinary", Text("Hel\x02lo"), "Damaged: EndsInHeader"},
+        // Damage comes before size: a record past the end is not measured.
+        CheckCase{
+            "TooLargeAndPastTheEnd",
+            With(Database(kRecords, {std::string(70000, 'a'), "b", "c"}), EntryOffsetAt(kRecords, 2), 900000),
+            "Damaged: RecordPastEnd 3"}),
     CaseName<CheckCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     LookAlikes, CheckTest,
     testing::Values(
-        CheckCase{"Empty", Bytes(), "Not a handheld file: the file is empty"},
-        CheckCase{"DebugDatabase", DebugDatabase(), "Not a handheld file: a program debug database"},
-        CheckCase{"Zip", Text(std::string("PK\3\4\x14\0\0\0", 8) + std::string(200, 'z')),
-                  "Not a handheld file: a zip archive"},
+        CheckCase{"Empty", Bytes(), kEmptyReason}, CheckCase{"DebugDatabase", DebugDatabase(), kToolsReason},
+        // The older signature's first 32 bytes are text: the signature is looked for first.
+        CheckCase{"OlderDebugDatabase", OlderDebugDatabase(), kToolsReason},
+        CheckCase{"Zip", Text(std::string("PK\3\4\x14\0\0\0", 8) + std::string(200, 'z')), kZipReason},
         CheckCase{"ZippedDatabaseOfTheSameName", WithText(kRecordDatabase, 0, std::string("PK\3\4", 4)),
-                  "Not a handheld file: a zip archive"},
-        CheckCase{"Doctype", Text("<!DOCTYPE html><html></html>"), "Not a handheld file: a web page"},
-        CheckCase{"HtmlAfterBlanks", Text(" \t\r\n\r\n<HtMl lang=en><body>gone</body></html>"),
-                  "Not a handheld file: a web page"},
-        CheckCase{"DoctypeAfterAByteOrderMark", Text("\xEF\xBB\xBF<!doctype html>"),
-                  "Not a handheld file: a web page"},
-        CheckCase{"LongPageFromItsHeaderAlone", Text("<html>" + std::string(100000, 'p')),
-                  "Not a handheld file: a web page"}),
+                  kZipReason},
+        CheckCase{"Doctype", Text("<!DOCTYPE html><html></html>"), kPageReason},
+        CheckCase{"HtmlAfterBlanks", Text(" \t\r\n\r\n<HtMl lang=en><body>gone</body></html>"), kPageReason},
+        CheckCase{"DoctypeAfterAByteOrderMark", Text("\xEF\xBB\xBF<!doctype html>"), kPageReason},
+        CheckCase{"LongPageFromItsHeaderAlone", Text("<html>" + std::string(100000, 'p')), kPageReason},
+        // A protein structure: lines of text, the first 32 bytes without a NUL.
+        CheckCase{"ProteinStructure", Text("HEADER    HYDROLASE                               01-JAN-01\n"),
+                  kTextReason},
+        CheckCase{"TextOfTabsAndLines", Text("a\tb\r\nc\fd" + std::string(100, 'e')), kTextReason},
+        CheckCase{"ShortText", Text("Hello"), kTextReason},
+        CheckCase{"AlmostAPage", Text("<htm>"), kTextReason},
+        // Letters of a code page, or of UTF-8, are text too.
+        CheckCase{"TextInUtf8", Text("Caf\xC3\xA9 \xE2\x82\xAC " + std::string(40, 'x')), kTextReason},
+        // A DEL is not.
+        CheckCase{"TextWithADel", WithText(kRecordDatabase, 0, std::string(31, 'N') + "\x7F"),
+                  "Damaged: NameNotEnded"}),
+    CaseName<CheckCase>);
+
+INSTANTIATE_TEST_SUITE_P(
+    TooLarge, CheckTest,
+    testing::Values(
+        // A record's size is the next one's offset, or the file's end, minus its own.
+        CheckCase{"FirstRecord", Database(kRecords, {std::string(65506, 'a'), "b"}),
+                  "Too large for a handheld: record 1 is 65,506 bytes (at most 65,505)"},
+        CheckCase{"LastRecord", Database(kRecords, {"a", "b", std::string(137347, 'c')}),
+                  "Too large for a handheld: record 3 is 137,347 bytes (at most 65,505)"},
+        CheckCase{"Resource", Database(kResources, {"a", std::string(190848, 'b')}),
+                  "Too large for a handheld: record 2 is 190,848 bytes (at most 65,505)"},
+        // The first of two too large.
+        CheckCase{"TwoRecords", Database(kRecords, {"a", std::string(70000, 'b'), std::string(1000000, 'c')}),
+                  "Too large for a handheld: record 2 is 70,000 bytes (at most 65,505)"},
+        // Whatever follows the last record is counted in it.
+        CheckCase{"BytesAfterTheLastRecord", Appended(kRecordDatabase, std::string(65501, 'x')),
+                  "Too large for a handheld: record 3 is 65,506 bytes (at most 65,505)"}),
     CaseName<CheckCase>);
 
 TEST(Check, AsksForTheHeaderThenTheRecordListTheCountNames) {
@@ -276,8 +356,15 @@ TEST(Check, AsksForAFullListOfResourcesAtMost) {
 TEST(Check, TakesNoByteBeyondTheFileSize) {
     // Bytes offered past the size the caller gave are not the file's.
     const Bytes file = Database(kRecords, {"abc"});
-    EXPECT_EQ(Summary(handheld::Check(file.data(), file.size(), 70)),
-              "Damaged: shorter than a database header");
+    EXPECT_EQ(Summary(handheld::Check(file.data(), file.size(), 70)), "Damaged: EndsInHeader");
+}
+
+TEST(Check, MeasuresTheLastRecordToTheSizeTheCallerGives) {
+    // The file's own size, not the bytes read, ends the last record: a 50 MB file read by its start.
+    const Bytes file = Database(kRecords, {"abc"});
+    EXPECT_EQ(
+        Summary(handheld::Check(file.data(), file.size(), 50ull << 20)),
+        "Too large for a handheld: record 1 is " + Grouped((50u << 20) - 88u) + " bytes (at most 65,505)");
 }
 
 TEST(FromCodePage1252, ReadsTheCodePagesOwnTable) {
@@ -292,11 +379,26 @@ TEST(Check, ReadsTheNameAsCodePage1252) {
     EXPECT_EQ(verdict.name, std::u16string(u"Caf\u00e9 \u20ac"));
 }
 
-TEST(ReasonText, NamesTheSystemsReasonAndNothingForADatabase) {
+TEST(ReasonText, SaysWhatToDoAndNamesTheSystemsReasonAndNothingForADatabase) {
     handheld::Verdict verdict;
     verdict.outcome = handheld::Outcome::CannotBeRead;
     verdict.systemReason = u"Access denied.";
     EXPECT_EQ(Narrow(handheld::ReasonText(verdict)), "Cannot be read: Access denied.");
+    verdict.outcome = handheld::Outcome::InUse;
+    EXPECT_EQ(Narrow(handheld::ReasonText(verdict)),
+              "In use by another program: close it, then press Install");
+    // Every damage alike: what the user can do is the same.
+    verdict.outcome = handheld::Outcome::Damaged;
+    for (const handheld::Damage damage : {handheld::Damage::NameEmpty, handheld::Damage::RecordPastEnd}) {
+        verdict.damage = damage;
+        EXPECT_EQ(Narrow(handheld::ReasonText(verdict)),
+                  "Damaged, perhaps a download cut short: download it again");
+    }
+    verdict.outcome = handheld::Outcome::TooLarge;
+    verdict.record = 12;
+    verdict.recordSize = 4294967295u;
+    EXPECT_EQ(Narrow(handheld::ReasonText(verdict)),
+              "Too large for a handheld: record 12 is 4,294,967,295 bytes (at most 65,505)");
     verdict.outcome = handheld::Outcome::Handheld;
     EXPECT_TRUE(handheld::ReasonText(verdict).empty());
 }

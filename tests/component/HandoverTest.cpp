@@ -9,6 +9,7 @@
 #include <sddl.h>
 
 #include <fstream>
+#include <ios>
 #include <string>
 #include <vector>
 
@@ -109,17 +110,22 @@ std::vector<BYTE> SidOf(const char* text) {
 }
 
 TEST(Owner, IsReadFromTheProcessTokenAndUnreadableForNoProcess) {
-    const std::vector<BYTE> ours = handover::UserOfProcess(GetCurrentProcessId());
-    ASSERT_FALSE(ours.empty());
-    EXPECT_TRUE(IsValidSid(const_cast<BYTE*>(ours.data())));
+    const handover::Owner ours = handover::OwnerOfProcess(GetCurrentProcessId());
+    ASSERT_FALSE(ours.user.empty());
+    EXPECT_TRUE(IsValidSid(const_cast<BYTE*>(ours.user.data())));
+    // This process runs as Wine's Windows 10, where Wine gives every process one level; a
+    // standard user's medium or an elevated administrator's high (SECURITY_MANDATORY_*_RID).
+    EXPECT_TRUE(ours.level == 0x2000 || ours.level == 0x3000) << std::hex << ours.level;
     // Process ids are multiples of four: this one names no process.
-    EXPECT_TRUE(handover::UserOfProcess(0xFFFFFFF1).empty());
+    const handover::Owner none = handover::OwnerOfProcess(0xFFFFFFF1);
+    EXPECT_TRUE(none.user.empty());
+    EXPECT_EQ(none.level, handover::kUnreadLevel);
 }
 
 TEST(Owner, IsTheSameUserOnlyForTheSameReadableSid) {
     // Under Wine every process runs as the same user, so another user's process is not at hand:
     // the comparison is checked with SIDs of its own.
-    const std::vector<BYTE> ours = handover::UserOfProcess(GetCurrentProcessId());
+    const std::vector<BYTE> ours = handover::OwnerOfProcess(GetCurrentProcessId()).user;
     const std::vector<BYTE> system = SidOf("S-1-5-18");
     const std::vector<BYTE> copy = ours;
     const std::vector<BYTE> unread;
@@ -139,6 +145,33 @@ TEST(Owner, IsTheSameUserOnlyForTheSameReadableSid) {
         {"neither read", unread, unread, false},
     };
     for (const auto& c : cases) EXPECT_EQ(handover::IsSameUser(c.one, c.other), c.same) << c.what;
+}
+
+TEST(Owner, IsTheSameLevelOnlyForAnEqualReadableOne) {
+    // Under Wine every process has one level, so another is not at hand: the comparison is
+    // checked with levels of its own (SECURITY_MANDATORY_*_RID).
+    constexpr DWORD kLow = 0x1000;
+    constexpr DWORD kMedium = 0x2000;
+    constexpr DWORD kMediumPlus = 0x2100;
+    constexpr DWORD kHigh = 0x3000;
+    const struct {
+        const char* what;
+        DWORD one;
+        DWORD other;
+        bool same;
+    } cases[] = {
+        {"medium and medium", kMedium, kMedium, true},
+        {"high and high (both elevated)", kHigh, kHigh, true},
+        {"medium and high", kMedium, kHigh, false},
+        {"high and medium", kHigh, kMedium, false},
+        {"medium and low (a sandboxed first)", kMedium, kLow, false},
+        {"medium and medium plus (UIAccess)", kMedium, kMediumPlus, false},
+        {"XP: neither has one", handover::kNoLevel, handover::kNoLevel, true},
+        {"medium and one not read", kMedium, handover::kUnreadLevel, false},
+        {"one not read and medium", handover::kUnreadLevel, kMedium, false},
+        {"neither read", handover::kUnreadLevel, handover::kUnreadLevel, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(handover::IsSameLevel(c.one, c.other), c.same) << c.what;
 }
 
 }  // namespace

@@ -113,7 +113,8 @@ TEST_F(StartUp, ReadsTheCommandLineItIsGiven) {
     const std::u16string files = u"\"" + std::u16string(folder.begin(), folder.end()) + u"\\Memo.prc\" " +
                                  std::u16string(folder.begin(), folder.end()) + u"\\Notes.pdb";
     EXPECT_TRUE(RunShowsInstallDialog(u"\"C:\\Given\\Pelorin.exe\" " + files));
-    EXPECT_EQ(listed, (std::vector<std::wstring>{testdb::Row(L"Memo"), testdb::Row(L"Notes")}));
+    EXPECT_EQ(listed, (std::vector<std::wstring>{testdb::Row(L"Memo", L"Memo.prc"),
+                                                 testdb::Row(L"Notes", L"Notes.pdb")}));
     EXPECT_EQ(testreg::GetRaw(HKEY_CLASSES_ROOT, "Applications\\Pelorin.exe\\shell\\open\\command", ""),
               testreg::TextValue("\"C:\\Given\\Pelorin.exe\" \"%1\""));
 }

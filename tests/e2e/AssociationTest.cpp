@@ -506,6 +506,19 @@ protected:
     std::string dialogLog;
 };
 
+// The page's starts seen by the settings' stand-in: the command line it was started with.
+std::vector<std::string> PagesStarted(const e2e::InstallerCopy& settings) {
+    std::vector<std::string> pages;
+    for (const std::string& start : settings.Starts())
+        pages.push_back(start.substr(0, start.find("] module=") + 1));
+    return pages;
+}
+
+std::vector<std::string> PageStart(const e2e::InstallerCopy& settings, const char* uri) {
+    if (uri == nullptr) return {};
+    return {"cmdline=[" + Quoted(settings.exe) + " \"" + uri + "\"]"};
+}
+
 TEST_P(UsersChoicePage, YesOpensTheSystemsPlaceForTheChoiceAndThePromptStillComes) {
     const PageCase& c = GetParam();
     const std::string userChoice = FileExtsKey(".prc") + "\\UserChoice";
@@ -517,14 +530,71 @@ TEST_P(UsersChoicePage, YesOpensTheSystemsPlaceForTheChoiceAndThePromptStillCome
     const std::vector<std::string> names = teststore::ReadLines(dialogLog);
     EXPECT_EQ(names, c.dialog ? std::vector<std::string>{"name=[Pelorin]"} : std::vector<std::string>{});
     // The page's start, or, when none is due, long enough for a wrong one to show.
-    std::vector<std::string> pages;
-    for (const std::string& start : settings.Starts())
-        pages.push_back(start.substr(0, start.find("] module=") + 1));
-    EXPECT_EQ(pages, c.settingsUri ? std::vector<std::string>{"cmdline=[" + Quoted(settings.exe) + " \"" +
-                                                              c.settingsUri + "\"]"}
-                                   : std::vector<std::string>{});
+    EXPECT_EQ(PagesStarted(settings), PageStart(settings, c.settingsUri));
     // The choice still names the other program, so the next start offers again.
     EXPECT_TRUE(RegisterOnlyAnswering(kNo, false));
+}
+
+TEST_P(UsersChoicePage, YesOpensThePlaceWhereTheSystemSaysAnotherOpensTheTypeAndNoneWhereItSaysPelorin) {
+    const PageCase& c = GetParam();
+    // No choice in the registry: what the system answers (from a choice Pelorin cannot read, as a
+    // later Windows' own) alone says that another program opens ".prc".
+    testreg::SetText(HKEY_CURRENT_USER, standins::kEffectiveDefaultsKey, ".prc", "Other.prc");
+    ASSERT_TRUE(RegisterOnlyAnswering(kYes, false));
+    ExpectRegistered(driver::PelorinExe());
+    EXPECT_EQ(teststore::ReadLines(dialogLog),
+              c.dialog ? std::vector<std::string>{"name=[Pelorin]"} : std::vector<std::string>{});
+    EXPECT_EQ(PagesStarted(settings), PageStart(settings, c.settingsUri));
+    // XP has no answer: there, registering was all; elsewhere the next start asks again.
+    if (c.wineVersion != nullptr && std::string(c.wineVersion) == "winxp")
+        ExpectNoPrompt("/i");
+    else
+        EXPECT_TRUE(RegisterOnlyAnswering(kNo, false));
+
+    // The system answering Pelorin's own class (chosen in Open with, say): asked again, Yes opens nothing.
+    testreg::SetText(HKEY_CURRENT_USER, standins::kEffectiveDefaultsKey, ".prc", "Pelorin.prc");
+    DeleteFileA(dialogLog.c_str());
+    const std::size_t pagesBefore = settings.Starts(0).size();
+    const HWND prompt = StartAndWaitForPrompt("/ask");
+    ASSERT_NE(prompt, nullptr);
+    driver::Click(prompt, kYes);
+    EXPECT_EQ(process.Wait(20000), 0);
+    EXPECT_EQ(teststore::ReadLines(dialogLog), std::vector<std::string>{});
+    EXPECT_EQ(settings.Starts(pagesBefore + 1).size(), pagesBefore);
+    ExpectNoPrompt("/i");
+}
+
+// The setup's registration for every user, while this lives.
+class MachineRegistration {
+public:
+    MachineRegistration() {
+        testreg::SetText(HKEY_LOCAL_MACHINE, kRegistered, "Pelorin", "Software\\Pelorin\\Capabilities");
+    }
+    ~MachineRegistration() { RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kRegistered, "Pelorin"); }
+    MachineRegistration(const MachineRegistration&) = delete;
+    MachineRegistration& operator=(const MachineRegistration&) = delete;
+
+    static constexpr char kRegistered[] = "Software\\RegisteredApplications";
+};
+
+TEST_P(UsersChoicePage,
+       WithTheSetupsRegistrationAStartRegistersNoneOfItsOwnAndWindows11OpensTheMachinesPage) {
+    const PageCase& c = GetParam();
+    const MachineRegistration machine;
+    const std::string userChoice = FileExtsKey(".prc") + "\\UserChoice";
+    testreg::SetText(HKEY_CURRENT_USER, userChoice, "Progid", "Other.prc");
+    ReadOnly(HKEY_CURRENT_USER, userChoice);
+
+    ASSERT_TRUE(RegisterOnlyAnswering(kYes, false));
+    EXPECT_FALSE(GetRaw(HKEY_CURRENT_USER, MachineRegistration::kRegistered, "Pelorin").exists);
+    EXPECT_FALSE(testreg::KeyExists(HKEY_CURRENT_USER, "Software\\Pelorin\\Capabilities"));
+    EXPECT_EQ(teststore::ReadLines(dialogLog),
+              c.dialog ? std::vector<std::string>{"name=[Pelorin]"} : std::vector<std::string>{});
+    std::string page = c.settingsUri != nullptr ? c.settingsUri : "";
+    const std::string user = "registeredAppUser=";
+    if (page.find(user) != std::string::npos)
+        page.replace(page.find(user), user.size(), "registeredAppMachine=");
+    EXPECT_EQ(PagesStarted(settings), PageStart(settings, c.settingsUri ? page.c_str() : nullptr));
 }
 
 constexpr char kGeneralPage[] = "ms-settings:defaultapps";

@@ -22,16 +22,17 @@ struct RealFile {
     const wchar_t* row;
 };
 
-const RealFile kGuide{"guide.pdb", L"Handheld Guide, Database, {size}"};
-const RealFile kNotes{"notes.pdb", L"Caf\u00E9 Notes \u20AC, Database, {size}"};
-const RealFile kHello{"hello.prc", L"Hello App, Application, {size}"};
-const RealFile kClipping{"clipping.pqa", L"Weather Clip, Web-clipping application, {size}"};
-const RealFile kSymbols{"symbols.pdb", L"symbols.pdb, Not a handheld file: a program debug database"};
-const RealFile kZipped{"zipped.prc", L"zipped.prc, Not a handheld file: a zip archive"};
-const RealFile kWebPage{"not-found.prc", L"not-found.prc, Not a handheld file: a web page"};
-const RealFile kEmpty{"empty.pdb", L"empty.pdb, Not a handheld file: the file is empty"};
+const RealFile kGuide{"guide.pdb", L"Handheld Guide, {size}, Database, guide.pdb"};
+const RealFile kNotes{"notes.pdb", L"Caf\u00E9 Notes \u20AC, {size}, Database, notes.pdb"};
+const RealFile kHello{"hello.prc", L"Hello App, {size}, Application, hello.prc"};
+const RealFile kClipping{"clipping.pqa", L"Weather Clip, {size}, Web-clipping application, clipping.pqa"};
+const RealFile kSymbols{"symbols.pdb", L"symbols.pdb, Not a handheld file: made by programming tools"};
+const RealFile kZipped{"zipped.prc", L"zipped.prc, A zip archive: unpack it and install the files inside"};
+const RealFile kWebPage{"not-found.prc",
+                        L"not-found.prc, A web page, perhaps a failed download: download it again"};
+const RealFile kEmpty{"empty.pdb", L"empty.pdb, Empty, perhaps a copy cut short: copy or download it again"};
 const RealFile kCutShort{"cut-short.prc",
-                         L"cut-short.prc, Damaged: record 2 starts past the end of the file"};
+                         L"cut-short.prc, Damaged, perhaps a download cut short: download it again"};
 
 class CheckedFiles : public e2e::EndToEnd {
 protected:
@@ -99,7 +100,7 @@ TEST_F(CheckedFiles, OnlyTheHandheldFilesOfASelectionAreQueuedEachOnceAndEveryFi
     EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST),
               (Rows{RowOf(kGuide), RowOf(kSymbols), RowOf(kNotes), RowOf(kZipped), RowOf(kWebPage),
                     RowOf(kHello), RowOf(kEmpty), RowOf(kClipping), RowOf(kCutShort)}));
-    EXPECT_EQ(SummaryText(dialog), L"9 files, 4 can be installed:");
+    EXPECT_EQ(SummaryText(dialog), L"9 &files, 4 can be installed:");
     EXPECT_TRUE(InstallAvailable(dialog));
 
     driver::SelectComboItem(dialog, IDC_USER_COMBO, 2);
@@ -128,7 +129,7 @@ TEST_F(CheckedFiles, WithNoFileThatCanBeInstalledInstallIsUnavailableAndShowList
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST),
               (Rows{RowOf(kSymbols), RowOf(kZipped), RowOf(kWebPage), RowOf(kEmpty), RowOf(kCutShort)}));
-    EXPECT_EQ(SummaryText(dialog), L"None of these files can be installed:");
+    EXPECT_EQ(SummaryText(dialog), L"None of these &files can be installed:");
     EXPECT_FALSE(InstallAvailable(dialog));
 
     driver::SelectComboItem(dialog, IDC_USER_COMBO, 1);
@@ -151,7 +152,7 @@ TEST_F(CheckedFiles, OneFileThatCannotBeInstalledIsListedWithItsReasonAndCancelD
     const HWND dialog = Open({kSymbols});
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST), Rows{RowOf(kSymbols)});
-    EXPECT_EQ(SummaryText(dialog), L"This file cannot be installed:");
+    EXPECT_EQ(SummaryText(dialog), L"This &file cannot be installed:");
     EXPECT_FALSE(InstallAvailable(dialog));
     store.TakeCalls();
     driver::Click(dialog, IDCANCEL);
@@ -172,7 +173,7 @@ TEST_F(CheckedFiles, AFileHandedOverLaterIsCheckedAsItArrives) {
     for (int attempt = 0; attempt < 100 && !InstallAvailable(dialog); ++attempt) Sleep(50);
     EXPECT_TRUE(InstallAvailable(dialog));
     EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST), (Rows{RowOf(kZipped), RowOf(kHello)}));
-    EXPECT_EQ(SummaryText(dialog), L"2 files, 1 can be installed:");
+    EXPECT_EQ(SummaryText(dialog), L"2 &files, 1 can be installed:");
     driver::SelectComboItem(dialog, IDC_USER_COMBO, 1);
     store.TakeCalls();
     driver::Click(dialog, IDC_INSTALL);

@@ -48,8 +48,11 @@ Values ApplicationEntry() {
                      {HKEY_CLASSES_ROOT, "Applications\\Pelorin.exe", "FriendlyAppName"},
                      {HKEY_CURRENT_USER, capabilities, "ApplicationName"},
                      {HKEY_CURRENT_USER, capabilities, "ApplicationDescription"},
+                     {HKEY_CURRENT_USER, capabilities, "ApplicationIcon"},
                      {HKEY_CURRENT_USER, "Software\\RegisteredApplications", "Pelorin"}};
     for (const auto& [extension, progId] : kTypes) {
+        // The types "Open with" offers the program for.
+        values.push_back({HKEY_CLASSES_ROOT, "Applications\\Pelorin.exe\\SupportedTypes", extension});
         // The program's own class of the type, which the offers name.
         const std::string own = std::string("Pelorin") + extension;
         values.push_back({HKEY_CLASSES_ROOT, own, ""});

@@ -232,6 +232,7 @@ TEST_F(InstallDialog, TheHelpKeyAndTheLinkButtonOpenTheWebPage) {
     } ways[] = {
         {"F1", [](HWND dialog) { driver::TypeKey(dialog, VK_F1); }},
         {"the link button", [](HWND dialog) { driver::Click(dialog, kWebLink); }},
+        {"the link button's access key", [](HWND dialog) { driver::PressAccessKey(dialog, L'p'); }},
     };
     std::size_t opened = 0;
     for (const auto& way : ways) {

@@ -115,6 +115,9 @@ TEST_F(EndToEnd, RegisterOnlyWritesTheApplicationEntryAndTheCandidateEntriesAndN
 
     EXPECT_EQ(testreg::GetRaw(HKEY_CLASSES_ROOT, "Applications\\Pelorin.exe", "FriendlyAppName"),
               testreg::TextValue("Pelorin"));
+    // "Open with" offers it for the three types alone.
+    EXPECT_EQ(testreg::ValueNames(HKEY_CLASSES_ROOT, "Applications\\Pelorin.exe\\SupportedTypes"),
+              (Lines{".pdb", ".pqa", ".prc"}));
 
     // Offered in "Open with" and the default-apps settings by classes of its own, and nothing taken over.
     const std::string capabilities = "Software\\Pelorin\\Capabilities";
@@ -136,6 +139,8 @@ TEST_F(EndToEnd, RegisterOnlyWritesTheApplicationEntryAndTheCandidateEntriesAndN
               testreg::TextValue("Pelorin"));
     EXPECT_EQ(testreg::GetRaw(HKEY_CURRENT_USER, capabilities, "ApplicationDescription"),
               testreg::TextValue("Installs handheld files through the HotSync software."));
+    EXPECT_EQ(testreg::GetRaw(HKEY_CURRENT_USER, capabilities, "ApplicationIcon"),
+              testreg::TextValue(driver::PelorinExe() + ",0"));
     EXPECT_EQ(testreg::GetRaw(HKEY_CURRENT_USER, "Software\\RegisteredApplications", "Pelorin"),
               testreg::TextValue(capabilities));
 

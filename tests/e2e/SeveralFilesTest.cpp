@@ -110,9 +110,10 @@ TEST_F(SeveralFiles, OneCommandLineOfThreeFilesGivesOneDialogThatInstallsThemAll
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(driver::WindowsCaptioned(kCaption).size(), 1u);
         EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST),
-                  (std::vector<std::wstring>{testdb::Row(L"Memo App"), testdb::Row(L"memo"),
-                                             testdb::Row(L"Query One")}));
-        EXPECT_EQ(SummaryText(dialog), L"3 files:");
+                  (std::vector<std::wstring>{testdb::Row(L"Memo App", L"Memo App.prc"),
+                                             testdb::Row(L"memo", L"memo.pdb"),
+                                             testdb::Row(L"Query One", L"Query One.pqa")}));
+        EXPECT_EQ(SummaryText(dialog), L"3 &files:");
         driver::SelectComboItem(dialog, IDC_USER_COMBO, c.choice);
         store.TakeCalls();
         driver::Click(dialog, IDC_INSTALL);
@@ -139,8 +140,9 @@ TEST_F(SeveralFiles, AnUnquotedTailThatNamesOneFileWithBlanksIsThatOneFile) {
     driver::Process process = driver::Start("\"" + driver::PelorinExe() + "\" " + file);
     const HWND dialog = driver::WaitForWindow(process.id(), kCaption);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST), std::vector<std::wstring>{testdb::Row(L"Memo App")});
-    EXPECT_EQ(SummaryText(dialog), L"Memo App.prc");
+    EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST),
+              std::vector<std::wstring>{testdb::Row(L"Memo App", L"Memo App.prc")});
+    EXPECT_EQ(SummaryText(dialog), L"&File: Memo App.prc");
     driver::SelectComboItem(dialog, IDC_USER_COMBO, 1);
     store.TakeCalls();
     driver::Click(dialog, IDC_INSTALL);
@@ -160,7 +162,7 @@ TEST_F(SeveralFiles, TenStartsTogetherGiveOneDialogWithEveryFileOnce) {
     std::vector<std::wstring> names;
     for (int i = 0; i < kStarts; ++i) {
         files.push_back(MakeFile(folder, "File " + std::to_string(i) + ".prc"));
-        names.push_back(testdb::Row(L"File " + std::to_wstring(i)));
+        names.push_back(testdb::Row(L"File " + std::to_wstring(i), L"File " + std::to_wstring(i) + L".prc"));
     }
     std::mt19937 random(20260101);
     double slowest = 0;
@@ -238,7 +240,7 @@ TEST_F(SeveralFiles, ALaterStartBesideAHungFirstShowsItsOwnDialogAndTheFirstKeep
         ASSERT_NE(laterDialog, nullptr) << "no dialog of its own within 15 s";
         std::printf("the later start's own dialog after %.1f s\n", (GetTickCount() - begin) / 1000.0);
         EXPECT_EQ(driver::ListItems(laterDialog, IDC_FILE_LIST),
-                  std::vector<std::wstring>{testdb::Row(L"Later")});
+                  std::vector<std::wstring>{testdb::Row(L"Later", L"Later.pdb")});
         driver::SelectComboItem(laterDialog, IDC_USER_COMBO, 2);
         driver::Click(laterDialog, IDC_INSTALL);
         EXPECT_EQ(later.Wait(20000), 0);
@@ -246,7 +248,7 @@ TEST_F(SeveralFiles, ALaterStartBesideAHungFirstShowsItsOwnDialogAndTheFirstKeep
     // Wine drops a block whose send timed out; Windows may deliver it late, and the first then
     // refuses it as too old (the receiver's component test shows that).
     EXPECT_EQ(driver::ListItems(firstDialog, IDC_FILE_LIST),
-              std::vector<std::wstring>{testdb::Row(L"First")});
+              std::vector<std::wstring>{testdb::Row(L"First", L"First.prc")});
     driver::SelectComboItem(firstDialog, IDC_USER_COMBO, 1);
     driver::Click(firstDialog, IDC_INSTALL);
     EXPECT_EQ(first.Wait(20000), 0);

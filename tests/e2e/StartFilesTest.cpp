@@ -75,7 +75,7 @@ TEST_F(StartFiles, AFileTheDialogListsIsListedAndQueuedOnceHoweverALaterStartNam
         }
         EXPECT_EQ(driver::WindowsCaptioned(product::kCaption).size(), 1u);
         EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST),
-                  std::vector<std::wstring>{testdb::Row(L"Memo App")});
+                  std::vector<std::wstring>{testdb::Row(L"Memo App", L"Memo App.prc")});
         driver::SelectComboItem(dialog, IDC_USER_COMBO, 1);
         driver::Click(dialog, IDC_INSTALL);
         EXPECT_EQ(process.Wait(20000), 0);
@@ -95,10 +95,11 @@ TEST_F(StartFiles, AFileNamedOutsideTheCodePageIsShownByItsOwnName) {
         driver::Start(L"\"" + driver::Widen(driver::PelorinExe()) + L"\" \"" + file + L"\"");
     const HWND dialog = driver::WaitForWindow(process.id(), product::kCaption);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST), std::vector<std::wstring>{testdb::Row(L"Memo")});
+    EXPECT_EQ(driver::ListItems(dialog, IDC_FILE_LIST),
+              std::vector<std::wstring>{testdb::Row(L"Memo", L"\u65E5\u672C.prc")});
     wchar_t summary[256] = {};
     GetDlgItemTextW(dialog, IDC_FILE_SUMMARY, summary, 256);
-    EXPECT_EQ(std::wstring(summary), L"\u65E5\u672C.prc");
+    EXPECT_EQ(std::wstring(summary), L"&File: \u65E5\u672C.prc");
     driver::Click(dialog, IDCANCEL);
     EXPECT_EQ(process.Wait(20000), 0);
 }

@@ -16,12 +16,18 @@ names_program() { grep -aqF "$2" "$1"; }
 passes_switch() { LC_ALL=C grep -qaP "$(printf '%s' "$2" | sed 's/./&\\x00/g')" "$1"; }
 
 # Every class an extension's OpenWithProgids names, and every class Pelorin's
-# capabilities give for it, opens the installed Pelorin, as the setup left them.
+# capabilities give for it, opens the installed Pelorin, as the setup left them;
+# the capabilities show Pelorin's icon, and "Open with" offers Pelorin for the
+# three types alone.
 check_offered() {
     local state="$1" exe="$2" ext class
     local ours="\"\\\"$exe\\\" \\\"%1\\\"\""
     expect_eq "RegisteredApplications, Pelorin" '"Software\Pelorin\Capabilities"' \
         "$(value_in "$state" 'HKLM\Software\RegisteredApplications' Pelorin)"
+    expect_eq "the capabilities' ApplicationIcon" "\"$exe,0\"" \
+        "$(value_in "$state" 'HKLM\Software\Pelorin\Capabilities' ApplicationIcon)"
+    expect_eq "the types Open with offers Pelorin for" ".pdb .pqa .prc" \
+        "$(value_names_in "$state" 'HKLM\Software\Classes\Applications\Pelorin.exe\SupportedTypes' | sort | xargs)"
     for ext in pdb pqa prc; do
         local classes=()
         mapfile -t classes < <(value_names_in "$state" "HKLM\\Software\\Classes\\.$ext\\OpenWithProgids")
@@ -76,20 +82,21 @@ check_installed_into() {
     check_offered "$after" "$exe"
 }
 
-# A start of the installed Pelorin writes the same entries for its user: under
-# Wine its classes go to the machine's, where the setup's already are, so it
-# changes none of them, and its registered application is the setup's, under HKCU.
+# A start of the installed Pelorin writes the same entries: under Wine its
+# classes go to the machine's, where the setup's already are, so it changes none
+# of them; and with the setup's registered application there, it registers none
+# for its user (Windows would list Pelorin twice in Default apps).
 check_same_as_a_start() {
     local installed="$1" started="$2" offered
     local classes
     classes="$(changes "$installed" "$started" | grep -E '^[-+] HKLM\\Software\\Classes(\\| )' || true)"
     [ -z "$classes" ] || fail "a start of Pelorin rewrote the classes the setup wrote:"$'\n'"$classes"
     offered="$(grep -E '^HKLM\\Software\\(Pelorin\\Capabilities|RegisteredApplications)( |\\)' "$installed" |
-        grep -F ' [' | sed 's/^HKLM/HKCU/')"
-    while IFS= read -r line; do
-        has_line "$started" "$line" || fail "a start of Pelorin writes otherwise for its user: [$line]"
-    done <<<"$offered"
+        grep -F ' [' || true)"
     [ -n "$offered" ] || fail "no capabilities machine-wide"
+    local registered
+    registered="$(grep -E '^HKCU\\Software\\(Pelorin\\Capabilities|RegisteredApplications \[Pelorin\])' "$started" || true)"
+    [ -z "$registered" ] || fail "a start of Pelorin registered itself for its user beside the setup:"$'\n'"$registered"
 }
 
 registered_for_every_user_only() {

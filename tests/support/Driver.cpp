@@ -192,17 +192,31 @@ int FocusedControlId(HWND dialog) {
     return focus != nullptr ? GetDlgCtrlID(focus) : 0;
 }
 
-void PressKey(HWND dialog, UINT virtualKey) {
+namespace {
+
+// The window with the keyboard focus in the dialog's thread, else the dialog.
+HWND FocusOrDialog(HWND dialog) {
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
-    HWND target = dialog;
     if (GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) && info.hwndFocus != nullptr)
-        target = info.hwndFocus;
+        return info.hwndFocus;
+    return dialog;
+}
+
+}  // namespace
+
+void PressKey(HWND dialog, UINT virtualKey) {
+    const HWND target = FocusOrDialog(dialog);
     const UINT scan = MapVirtualKeyA(virtualKey, 0);
     // The key data: one repeat and the scan code; a release also sets the previous-state and transition bits.
     const LPARAM down = static_cast<LPARAM>(1 | (scan << 16));
     PostMessageA(target, WM_KEYDOWN, virtualKey, down);
     PostMessageA(target, WM_KEYUP, virtualKey, static_cast<LPARAM>(static_cast<UINT>(down) | (3u << 30)));
+}
+
+void PressAccessKey(HWND dialog, wchar_t letter) {
+    // One repeat, and bit 29: Alt is down.
+    PostMessageW(FocusOrDialog(dialog), WM_SYSCHAR, letter, static_cast<LPARAM>(1u | (1u << 29)));
 }
 
 void TypeKey(HWND window, UINT virtualKey) {

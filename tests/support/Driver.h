@@ -63,6 +63,9 @@ void SelectComboItem(HWND dialog, int id, int index);
 int FocusedControlId(HWND dialog);
 // A key press and release posted to the focused control (or the dialog).
 void PressKey(HWND dialog, UINT virtualKey);
+// Alt and a letter, as a dialog takes its controls' access keys: the character posted to the
+// focused control (or the dialog) as the system's translation of the keys makes it.
+void PressAccessKey(HWND dialog, wchar_t letter);
 // A key pressed on the keyboard, through the system's input, with the window brought
 // to the front first: for keys the system itself turns into messages, as F1 into WM_HELP,
 // which a posted key never becomes.

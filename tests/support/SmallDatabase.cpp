@@ -50,8 +50,8 @@ bool Write(const std::string& path, const std::string& name) {
     return Write(driver::Widen(path), name);
 }
 
-std::wstring Row(const std::wstring& name) {
-    return name + L", Database, " + std::to_wstring(kSize) + L" bytes";
+std::wstring Row(const std::wstring& name, const std::wstring& fileName) {
+    return name + L", " + std::to_wstring(kSize) + L" bytes, Database, " + fileName;
 }
 
 }  // namespace testdb

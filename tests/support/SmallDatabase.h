@@ -14,7 +14,8 @@ bool Write(const std::string& path, const std::string& name);
 
 // The file's size, as the dialog words it.
 inline constexpr unsigned kSize = 101;
-// The install dialog's row for such a database named `name`, as the list holds it.
-std::wstring Row(const std::wstring& name);
+// The install dialog's row for such a database named `name` in the file `fileName`, as the list
+// holds it.
+std::wstring Row(const std::wstring& name, const std::wstring& fileName);
 
 }  // namespace testdb

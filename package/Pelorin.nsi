@@ -120,24 +120,20 @@ Page custom FolderPageShow FolderPageLeave
 ; Before the texts, which name its keys.
 !include "${__FILEDIR__}\Locator.nsh"
 
-; The setup speaks the user's language (Windows' UI language, as NSIS picks it:
-; the language itself, else one of the same primary language, so that de-AT is
-; German and es-MX Spanish), English where it has none of theirs. NSIS's own
-; texts come from its language files, ours from package/lang/<language>.nsh.
-; A LangString missing in a language is a makensis warning, which fails the
-; build (make-dist.sh passes -WX).
-!macro PelorinLanguage NSIS_LANGUAGE TEXTS
-    !insertmacro MUI_LANGUAGE "${NSIS_LANGUAGE}"
-    !include /CHARSET=UTF8 "${__FILEDIR__}\lang\${TEXTS}.nsh"
-!macroend
+; The setup speaks the user's language: Windows' UI language, as NSIS picks it
+; (GetUserDefaultUILanguage; that language, else the first of the same primary
+; language, so that de-AT is German and es-MX Spanish), English where it has
+; none of the user's. NSIS's own texts come from its language files, ours from
+; Texts.nsh, every language side by side.
 ; English first: the language for every other.
-!insertmacro PelorinLanguage English English
-!insertmacro PelorinLanguage German German
-!insertmacro PelorinLanguage French French
+!insertmacro MUI_LANGUAGE English
+!insertmacro MUI_LANGUAGE German
+!insertmacro MUI_LANGUAGE French
 ; Spanish with the modern sort (es-ES, 3082), whose texts say "carpeta" as Windows does.
-!insertmacro PelorinLanguage SpanishInternational Spanish
-!insertmacro PelorinLanguage Italian Italian
-!insertmacro PelorinLanguage Japanese Japanese
+!insertmacro MUI_LANGUAGE SpanishInternational
+!insertmacro MUI_LANGUAGE Italian
+!insertmacro MUI_LANGUAGE Japanese
+!include /CHARSET=UTF8 "${__FILEDIR__}\Texts.nsh"
 UninstallButtonText "$(UninstallButton)"
 
 ; The Start-menu entry as a setup of any language made it, and the one of earlier versions.
@@ -524,7 +520,9 @@ Function FolderPageBrowse
     Pop $0
     System::Alloc 520
     Pop $2
-    System::Call '*(p $HWNDPARENT, p 0, p r2, w "$(FolderBrowseTitle)", i ${BIF_RETURNONLYFSDIRS}|${BIF_NEWDIALOGSTYLE}|${BIF_NONEWFOLDERBUTTON}, p 0, p 0, i 0) p .r1'
+    ; The title through a register: a text is never parsed as part of the call.
+    StrCpy $6 "$(FolderBrowseTitle)"
+    System::Call '*(p $HWNDPARENT, p 0, p r2, w r6, i ${BIF_RETURNONLYFSDIRS}|${BIF_NEWDIALOGSTYLE}|${BIF_NONEWFOLDERBUTTON}, p 0, p 0, i 0) p .r1'
     System::Call 'shell32::SHBrowseForFolderW(p r1) p .r3'
     ${If} $3 != 0
         System::Call 'shell32::SHGetPathFromIDListW(p r3, w .r4) i .r5'

@@ -33,9 +33,9 @@ cases=(
     "de_AT.UTF-8|Pelorin als Standardprogramm für Handheld-Dateien festlegen|Fragt, ob Pelorin"
     "fr_FR.UTF-8|Définir Pelorin comme programme par défaut des fichiers pour ordinateur de poche|Demande si Pelorin"
     "fr_CA.UTF-8|Définir Pelorin comme programme par défaut des fichiers pour ordinateur de poche|Demande si Pelorin"
-    "es_ES.UTF-8|Establecer Pelorin como programa predeterminado de los archivos del dispositivo de bolsillo|Pregunta si Pelorin"
-    "es_MX.UTF-8|Establecer Pelorin como programa predeterminado de los archivos del dispositivo de bolsillo|Pregunta si Pelorin"
-    "it_IT.UTF-8|Imposta Pelorin come programma predefinito per i file per palmare|Chiede se Pelorin"
+    "es_ES.UTF-8|Establecer Pelorin como programa predeterminado para los archivos del dispositivo de bolsillo|Pregunta si Pelorin"
+    "es_MX.UTF-8|Establecer Pelorin como programa predeterminado para los archivos del dispositivo de bolsillo|Pregunta si Pelorin"
+    "it_IT.UTF-8|Imposta Pelorin come programma predefinito dei file per palmare|Chiede se Pelorin"
     "ja_JP.UTF-8|Pelorin をハンドヘルド用ファイルの既定のプログラムにする|.prc、.pdb、.pqa ファイルを"
     "pt_BR.UTF-8|Make Pelorin the opener of handheld files|Asks whether Pelorin should open"
 )

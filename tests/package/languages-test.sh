@@ -46,6 +46,24 @@ for case in "${cases[@]}"; do
         fail "the locale $locale is not generated (scripts/setup.sh generates it)"
 done
 [ "$failures" -eq 0 ] || finish
+
+# No text of the setup's table is left in English in another language: each
+# line names a text and the language whose text is the English one.
+untranslated="$(awk '
+    /\\$/ { line = line substr($0, 1, length($0) - 1); next }
+    { line = line $0 }
+    line ~ /^!insertmacro Pelorin(Text|LinkName) / {
+        split(line, word, " ")
+        name = word[2] == "PelorinText" ? word[3] : "OpenerLinkName"
+        gsub(/[$]\\"/, "\001", line)
+        n = 0
+        while (match(line, /"[^"]*"/)) { text[++n] = substr(line, RSTART, RLENGTH); line = substr(line, RSTART + RLENGTH) }
+        split("English German French Spanish Italian Japanese", language, " ")
+        for (i = 2; i <= n; i++) if (text[i] == text[1]) print name ", " language[i]
+    }
+    { line = "" }' "$(dirname "$0")/../../package/Texts.nsh")"
+expect_eq "the setup's texts in English in another language" "" "$untranslated"
+
 # One prefix for every case: each uninstall leaves it as the setup found it.
 use_new_prefix languages
 install_sync_software

@@ -106,7 +106,7 @@
 
 !insertmacro PelorinText ProgramDescription \
     "Pelorin.exe, offered in Open with for handheld files, a Start-menu entry that makes it their opener, and its uninstaller." \
-    "Pelorin.exe, unter „Öffnen mit“ für Handheld-Dateien angeboten, ein Eintrag im Startmenü, der es als Standardprogramm für diese Dateien festlegt, und das Deinstallationsprogramm." \
+    "Pelorin.exe, unter „Öffnen mit“ für Handheld-Dateien angeboten, ein Startmenüeintrag, der es zu ihrem Standardprogramm macht, und ein Programm zum Entfernen." \
     "Pelorin.exe, proposé dans Ouvrir avec pour les fichiers pour ordinateur de poche, une entrée du menu Démarrer qui en fait leur programme par défaut, et son programme de désinstallation." \
     "Pelorin.exe, que se ofrece en Abrir con para los archivos del dispositivo de bolsillo, una entrada del menú Inicio que lo establece como su programa predeterminado, y su desinstalador." \
     "Pelorin.exe, proposto in Apri con per i file per palmare, una voce del menu Start che lo imposta come loro programma predefinito e il relativo programma di disinstallazione." \
@@ -130,9 +130,9 @@
 
 !insertmacro PelorinText SendToDescription \
     "A $\"Pelorin$\" entry in your Send To menu, which opens handheld files as a double-click does. Not made when this setup runs as another account than the desktop's." \
-    "Ein Eintrag „Pelorin“ in Ihrem Menü „Senden an“, der Handheld-Dateien wie ein Doppelklick öffnet. Wird nicht erstellt, wenn dieses Setup unter einem anderen Konto als dem des Desktops läuft." \
-    "Une entrée « Pelorin » dans votre menu Envoyer vers, qui ouvre les fichiers pour ordinateur de poche comme un double-clic. Non créée si ce programme d'installation s'exécute sous un autre compte que celui du bureau." \
-    "Una entrada $\"Pelorin$\" en su menú Enviar a, que abre los archivos del dispositivo de bolsillo como un doble clic. No se crea si este programa de instalación se ejecuta con una cuenta distinta de la del escritorio." \
+    "Ein Eintrag „Pelorin“ in „Senden an“, der Handheld-Dateien wie ein Doppelklick öffnet. Nicht erstellt, wenn das Setup unter einem anderen Konto als dem des Desktops läuft." \
+    "Une entrée « Pelorin » dans Envoyer vers, qui ouvre les fichiers pour ordinateur de poche comme un double-clic. Non créée sous un autre compte que celui du bureau." \
+    "Una entrada $\"Pelorin$\" en Enviar a, que abre los archivos del dispositivo de bolsillo como un doble clic. No se crea con una cuenta distinta de la del escritorio." \
     "Una voce $\"Pelorin$\" nel menu Invia a, che apre i file per palmare come un doppio clic. Non viene creata se l'installazione viene eseguita con un account diverso da quello del desktop." \
     "[送る] メニューの「Pelorin」の項目です。ダブルクリックと同じようにハンドヘルド用ファイルを開きます。このセットアップをデスクトップとは別のアカウントで実行している場合は作成しません。"
 
@@ -157,7 +157,7 @@
     "Pelorin works beside the HotSync libraries (INSTAIDE.dll, CONDMGR.dll and UserData.dll), so it goes into the HotSync software's folder." \
     "Pelorin arbeitet mit den HotSync-Bibliotheken (INSTAIDE.dll, CONDMGR.dll und UserData.dll) und wird daher im Ordner der HotSync-Software installiert." \
     "Pelorin fonctionne avec les bibliothèques HotSync (INSTAIDE.dll, CONDMGR.dll et UserData.dll) et s'installe donc dans le dossier du logiciel HotSync." \
-    "Pelorin funciona junto a las bibliotecas de HotSync (INSTAIDE.dll, CONDMGR.dll y UserData.dll), por lo que se instala en la carpeta del software HotSync." \
+    "Pelorin funciona con las bibliotecas de HotSync (INSTAIDE.dll, CONDMGR.dll y UserData.dll), por lo que se instala en la carpeta del software HotSync." \
     "Pelorin funziona con le librerie HotSync (INSTAIDE.dll, CONDMGR.dll e UserData.dll), quindi viene installato nella cartella del software HotSync." \
     "Pelorin は HotSync ライブラリ (INSTAIDE.dll、CONDMGR.dll、UserData.dll) と連携して動作するため、HotSync ソフトウェアのフォルダーにインストールされます。"
 
@@ -309,19 +309,20 @@
 ; The uninstaller.
 !insertmacro PelorinText UninstallConfirm \
     "Pelorin is removed from this PC. From the HotSync software's folder only Pelorin's two files go, Pelorin.exe and $\"${UNINSTALLER}$\": the HotSync software, its libraries and every file queued for a HotSync stay." \
-    "Pelorin wird von diesem PC entfernt. Aus dem Ordner der HotSync-Software werden nur die beiden Dateien von Pelorin gelöscht, Pelorin.exe und „${UNINSTALLER}“: Die HotSync-Software, ihre Bibliotheken und alle für einen HotSync vorgemerkten Dateien bleiben erhalten." \
-    "Pelorin va être supprimé de ce PC. Seuls les deux fichiers de Pelorin, Pelorin.exe et « ${UNINSTALLER} », sont supprimés du dossier du logiciel HotSync : le logiciel HotSync, ses bibliothèques et tous les fichiers en attente d'un HotSync sont conservés." \
-    "Se quitará Pelorin de este equipo. De la carpeta del software HotSync solo se eliminan los dos archivos de Pelorin, Pelorin.exe y $\"${UNINSTALLER}$\": el software HotSync, sus bibliotecas y todos los archivos pendientes de un HotSync se conservan." \
-    "Pelorin verrà rimosso da questo PC. Dalla cartella del software HotSync vengono eliminati solo i due file di Pelorin, Pelorin.exe e $\"${UNINSTALLER}$\": il software HotSync, le sue librerie e tutti i file in attesa di un HotSync restano." \
+    "Pelorin wird von diesem PC entfernt. Aus dem Ordner der HotSync-Software werden nur Pelorin.exe und „${UNINSTALLER}“ gelöscht: Die HotSync-Software, ihre Bibliotheken und alle für HotSync vorgemerkten Dateien bleiben erhalten." \
+    "Pelorin va être désinstallé de ce PC. Seuls Pelorin.exe et « ${UNINSTALLER} » sont supprimés du dossier du logiciel HotSync : le logiciel HotSync, ses bibliothèques et les fichiers en attente d'un HotSync sont conservés." \
+    "Se quitará Pelorin de este equipo. De la carpeta del software HotSync solo se eliminan Pelorin.exe y $\"${UNINSTALLER}$\": el software HotSync, sus bibliotecas y los archivos pendientes de un HotSync se conservan." \
+    "Pelorin verrà rimosso da questo PC. Dalla cartella del software HotSync vengono eliminati solo Pelorin.exe e $\"${UNINSTALLER}$\": il software HotSync, le sue librerie e i file in attesa di un HotSync restano." \
     "Pelorin をこの PC から削除します。HotSync ソフトウェアのフォルダーから削除するのは Pelorin の 2 つのファイル (Pelorin.exe と「${UNINSTALLER}」) だけです。HotSync ソフトウェア、そのライブラリ、HotSync 待ちのファイルはすべて残ります。"
-; The button that starts it: NSIS's own Japanese one is in half-width katakana.
+; The button that starts it: NSIS's own Japanese one is in half-width katakana, and the
+; full-width word is wider than the button; Windows XP's Add or Remove Programs said 削除 there.
 !insertmacro PelorinText UninstallButton \
     "&Uninstall" \
     "&Deinstallieren" \
     "&Désinstaller" \
     "&Desinstalar" \
     "&Disinstalla" \
-    "アンインストール(&U)"
+    "削除(&U)"
 
 !insertmacro PelorinText UninstallFrom \
     "From:" \

@@ -134,6 +134,14 @@ Page custom FolderPageShow FolderPageLeave
 !insertmacro MUI_LANGUAGE Italian
 !insertmacro MUI_LANGUAGE Japanese
 !include /CHARSET=UTF8 "${__FILEDIR__}\Texts.nsh"
+; The folder page's text, in lines: it runs up to two lines longer in the other
+; languages than in English, whose page stays as it was.
+LangString FolderTextLines ${LANG_ENGLISH} 8
+LangString FolderTextLines ${LANG_GERMAN} 10
+LangString FolderTextLines ${LANG_FRENCH} 10
+LangString FolderTextLines ${LANG_SPANISHINTERNATIONAL} 10
+LangString FolderTextLines ${LANG_ITALIAN} 10
+LangString FolderTextLines ${LANG_JAPANESE} 10
 UninstallButtonText "$(UninstallButton)"
 
 ; The Start-menu entry as a setup of any language made it, and the one of earlier versions.
@@ -486,14 +494,19 @@ Function FolderPageShow
     ${Else}
         StrCpy $1 "$(FolderEmpty)"
     ${EndIf}
-    ${NSD_CreateLabel} 0 0 100% 64u "$(FolderIntro)$1$\r$\n$\r$\n$(FolderHowToFind)"
+    ; The text 8 units a line, the folder's group 6 below it (in English 64 and 70).
+    IntOp $2 $(FolderTextLines) * 8
+    IntOp $3 $2 + 6
+    ${NSD_CreateLabel} 0 0 100% $2u "$(FolderIntro)$1$\r$\n$\r$\n$(FolderHowToFind)"
     Pop $FolderPage.Text
-    ${NSD_CreateGroupBox} 0 70u 100% 34u "$(FolderGroup)"
+    ${NSD_CreateGroupBox} 0 $3u 100% 34u "$(FolderGroup)"
     Pop $0
-    ${NSD_CreateText} 8u 84u -72u 12u "$INSTDIR"
+    IntOp $2 $3 + 14
+    ${NSD_CreateText} 8u $2u -72u 12u "$INSTDIR"
     Pop $FolderPage.Field
     ${NSD_OnChange} $FolderPage.Field FolderPageChanged
-    ${NSD_CreateBrowseButton} -60u 83u 52u 14u "$(FolderBrowse)"
+    IntOp $2 $3 + 13
+    ${NSD_CreateBrowseButton} -60u $2u 52u 14u "$(FolderBrowse)"
     Pop $0
     ${NSD_OnClick} $0 FolderPageBrowse
     Push $FolderPage.Field

@@ -1,5 +1,6 @@
 #include "framework/Dialog.h"
 
+#include "framework/Resources.h"
 #include "framework/WinApp.h"
 
 void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
@@ -38,8 +39,14 @@ INT_PTR CDialog::DoModal() {
     if (app != nullptr) app->PrepareControlsLook();
     HINSTANCE instance = app != nullptr ? app->m_hInstance : ::GetModuleHandleA(nullptr);
     HWND parent = m_pParent != nullptr ? m_pParent->m_hWnd : nullptr;
-    return ::DialogBoxParamA(instance, MAKEINTRESOURCEA(m_templateId), parent, &CDialog::DialogProc,
-                             reinterpret_cast<LPARAM>(this));
+    const auto* dialogTemplate = static_cast<const DLGTEMPLATE*>(
+        resources::Find(instance, resources::kDialogTemplate, m_templateId, resources::UserLanguage()));
+    if (dialogTemplate == nullptr) return -1;
+    // The 16-bit form, so that the template's texts reach the controls as they stand: the 8-bit form
+    // would pass them through the ANSI code page, which may lack their characters (a Japanese
+    // text on a Western system, the copyright sign on a Japanese one).
+    return ::DialogBoxIndirectParamW(instance, dialogTemplate, parent, &CDialog::DialogProc,
+                                     reinterpret_cast<LPARAM>(this));
 }
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate) {

@@ -1,6 +1,7 @@
 #include "hotsync/HandheldFile.h"
 
 #include "framework/DecimalText.h"
+#include "framework/TextFill.h"
 
 #include <algorithm>
 #include <cstring>
@@ -106,29 +107,26 @@ bool InfoInPlace(std::uint32_t offset, std::size_t listEnd, std::uint64_t dataEn
     return offset == 0 || (offset >= listEnd && offset < dataEnd);
 }
 
-// A number with a comma between each three digits: "137,347".
-std::u16string GroupedDecimal(std::uint32_t number) {
+// A number with the language's separator between each three digits: "137,347", "137.347".
+std::u16string GroupedDecimal(std::uint32_t number, const std::u16string& separator) {
     const std::u16string digits = DecimalText(number);
     std::u16string text;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(u',');
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += separator;
         text.push_back(digits[i]);
     }
     return text;
 }
 
-// In the order of the enumerations.
 // In the order of the enumerations. Each reason says what the file is, then what the user can do.
-constexpr const char16_t* kLookAlikeTexts[] = {
-    u"Empty, perhaps a copy cut short: copy or download it again",
-    u"Not a handheld file: made by programming tools",
-    u"A zip archive: unpack it and install the files inside",
-    u"A web page, perhaps a failed download: download it again",
-    u"Not a handheld file: a text file",
+constexpr uitext::Id kLookAlikeTexts[] = {
+    uitext::Id::IDS_REASON_EMPTY,    uitext::Id::IDS_REASON_PROGRAMMING_TOOLS, uitext::Id::IDS_REASON_ZIP,
+    uitext::Id::IDS_REASON_WEB_PAGE, uitext::Id::IDS_REASON_TEXT_FILE,
 };
-constexpr const char16_t* kKindTexts[] = {
-    u"Database",         u"Application", u"Library", u"System extension", u"Web-clipping application",
-    u"Program resources"};
+constexpr uitext::Id kKindTexts[] = {
+    uitext::Id::IDS_KIND_DATABASE,     uitext::Id::IDS_KIND_APPLICATION,
+    uitext::Id::IDS_KIND_LIBRARY,      uitext::Id::IDS_KIND_SYSTEM_EXTENSION,
+    uitext::Id::IDS_KIND_WEB_CLIPPING, uitext::Id::IDS_KIND_PROGRAM_RESOURCES};
 // The types of resource database the handheld has names for, in the order of Kind from Application.
 constexpr char kResourceTypes[] = "appllibrHACKpqa ";
 
@@ -227,26 +225,30 @@ std::u16string FromCodePage1252(std::string_view bytes) {
     return text;
 }
 
-std::u16string KindText(Kind kind) {
-    return kKindTexts[static_cast<int>(kind)];
+std::u16string KindText(Kind kind, const uitext::Source& texts) {
+    return texts.Text(kKindTexts[static_cast<int>(kind)]);
 }
 
-std::u16string ReasonText(const Verdict& verdict) {
+std::u16string ReasonText(const Verdict& verdict, const uitext::Source& texts) {
     switch (verdict.outcome) {
         case Outcome::NotHandheld:
-            return kLookAlikeTexts[static_cast<int>(verdict.lookAlike)];
+            return texts.Text(kLookAlikeTexts[static_cast<int>(verdict.lookAlike)]);
         case Outcome::Damaged:
-            return u"Damaged, perhaps a download cut short: download it again";
-        case Outcome::TooLarge:
-            return std::u16string(u"Too large for a handheld: record ")
-                .append(DecimalText(static_cast<std::uint32_t>(verdict.record)))
-                .append(u" is ")
-                .append(GroupedDecimal(verdict.recordSize))
-                .append(u" bytes (at most 65,505)");
+            return texts.Text(uitext::Id::IDS_REASON_DAMAGED);
+        case Outcome::TooLarge: {
+            const std::u16string separator = texts.Text(uitext::Id::IDS_DIGIT_GROUP_SEPARATOR);
+            return FillText(
+                texts.Text(uitext::Id::IDS_REASON_TOO_LARGE),
+                {DecimalText(static_cast<std::uint32_t>(verdict.record)),
+                 GroupedDecimal(verdict.recordSize, separator), GroupedDecimal(kMostRecordSize, separator)});
+        }
         case Outcome::CannotBeRead:
-            return u"Cannot be read: " + verdict.systemReason;
+            return FillText(texts.Text(uitext::Id::IDS_REASON_CANNOT_BE_READ),
+                            {verdict.systemReason.empty() ? FillText(texts.Text(uitext::Id::IDS_SYSTEM_ERROR),
+                                                                     {DecimalText(verdict.systemError)})
+                                                          : verdict.systemReason});
         case Outcome::InUse:
-            return u"In use by another program: close it, then press Install";
+            return texts.Text(uitext::Id::IDS_REASON_IN_USE);
         case Outcome::Handheld:
         case Outcome::NeedsBytes:
             break;
@@ -254,19 +256,23 @@ std::u16string ReasonText(const Verdict& verdict) {
     return {};
 }
 
-std::u16string SizeText(std::uint64_t size) {
+std::u16string SizeText(std::uint64_t size, const uitext::Source& texts) {
     // Kilobytes and megabytes of 1,024 and 1,048,576 bytes, so their divisions are shifts.
     constexpr unsigned kKilobyteShift = 10;
     constexpr unsigned kMegabyteShift = 20;
     constexpr std::uint64_t kKilobyte = std::uint64_t{1} << kKilobyteShift;
     constexpr std::uint64_t kMegabyte = std::uint64_t{1} << kMegabyteShift;
-    if (size == 1) return u"1 byte";
-    if (size < kKilobyte) return DecimalText(static_cast<std::uint32_t>(size)) + u" bytes";
+    if (size == 1) return texts.Text(uitext::Id::IDS_SIZE_ONE_BYTE);
+    if (size < kKilobyte)
+        return FillText(texts.Text(uitext::Id::IDS_SIZE_BYTES),
+                        {DecimalText(static_cast<std::uint32_t>(size))});
     if (size < kMegabyte)
-        return DecimalText(static_cast<std::uint32_t>((size + kKilobyte - 1) >> kKilobyteShift)) + u" KB";
+        return FillText(texts.Text(uitext::Id::IDS_SIZE_KILOBYTES),
+                        {DecimalText(static_cast<std::uint32_t>((size + kKilobyte - 1) >> kKilobyteShift))});
     // Tenths of a megabyte, rounded: within 32 bits up to some 400 terabytes.
     const auto tenths = static_cast<std::uint32_t>((size * 10 + kMegabyte / 2) >> kMegabyteShift);
-    return DecimalText(tenths / 10).append(u".").append(DecimalText(tenths % 10)).append(u" MB");
+    return FillText(texts.Text(uitext::Id::IDS_SIZE_MEGABYTES),
+                    {DecimalText(tenths / 10), DecimalText(tenths % 10)});
 }
 
 }  // namespace handheld

@@ -4,6 +4,8 @@
 // natively for sanitizers and fuzzing.
 #pragma once
 
+#include "framework/UiTexts.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -66,9 +68,10 @@ struct Verdict {
     std::size_t bytesNeeded = 0;  // bytes from the file's start
     LookAlike lookAlike = LookAlike::Empty;
     Damage damage = Damage::EndsInHeader;
-    std::size_t record = 0;        // the entry at fault, counted from 1
-    std::uint32_t recordSize = 0;  // its size, for TooLarge
-    std::u16string systemReason;   // the system's message, as it words it
+    std::size_t record = 0;         // the entry at fault, counted from 1
+    std::uint32_t recordSize = 0;   // its size, for TooLarge
+    std::u16string systemReason;    // the system's message, as it words it; empty where it has none
+    std::uint32_t systemError = 0;  // the system's error code, named where it has no message
 };
 
 // Judges a file of `fileSize` bytes from the first `count` bytes of it. Reads no byte of `bytes`
@@ -82,15 +85,16 @@ Verdict Check(const unsigned char* bytes, std::size_t count, std::uint64_t fileS
 // code, as Windows maps them; every other byte is the character of that code.
 std::u16string FromCodePage1252(std::string_view bytes);
 
-// "Database", "Application", "Library" and so on.
-std::u16string KindText(Kind kind);
+// "Database", "Application", "Library" and so on, in the language of `texts`.
+std::u16string KindText(Kind kind, const uitext::Source& texts);
 
 // Why a file is refused and what the user can do, in words for anyone: "Not a handheld file: made
 // by programming tools", "Damaged, perhaps a download cut short: download it again", "Cannot be
 // read: " and the system's reason. Empty for a handheld database and for NeedsBytes.
-std::u16string ReasonText(const Verdict& verdict);
+std::u16string ReasonText(const Verdict& verdict, const uitext::Source& texts);
 
-// A file size as a list shows it: "1 byte", "900 bytes", "12 KB" (kilobytes rounded up), "50.0 MB".
-std::u16string SizeText(std::uint64_t size);
+// A file size as a list shows it: "1 byte", "900 bytes", "12 KB" (kilobytes rounded up), "50.0 MB",
+// with the decimal mark of the language of `texts` ("50,0 MB").
+std::u16string SizeText(std::uint64_t size, const uitext::Source& texts);
 
 }  // namespace handheld

@@ -1,7 +1,6 @@
 #include "hotsync/HandheldFileCheck.h"
 
 #include "framework/AnsiText.h"
-#include "framework/DecimalText.h"
 #include "framework/KernelHandle.h"
 
 #include <windows.h>
@@ -12,7 +11,8 @@ namespace handheld {
 
 namespace {
 
-// The system's own words for an error, without the line break it ends them with.
+// The system's own words for an error, without the line break it ends them with; empty where it
+// has none.
 std::u16string SystemMessage(DWORD error) {
     wchar_t buffer[512] = {};
     DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
@@ -20,7 +20,6 @@ std::u16string SystemMessage(DWORD error) {
     while (length > 0 &&
            (buffer[length - 1] == L'\r' || buffer[length - 1] == L'\n' || buffer[length - 1] == L' '))
         --length;
-    if (length == 0) return std::u16string(u"system error ").append(DecimalText(error));
     return std::u16string(reinterpret_cast<const char16_t*>(buffer), length);
 }
 
@@ -32,6 +31,7 @@ Verdict CannotBeRead(DWORD error) {
         return verdict;
     }
     verdict.outcome = Outcome::CannotBeRead;
+    verdict.systemError = error;
     verdict.systemReason = SystemMessage(error);
     return verdict;
 }

@@ -1,6 +1,7 @@
 // The install dialog's text rules: which user was the last one chosen, and what
 // the list shows of a file.
 #include "ui/InstallDlgText.h"
+#include "tests/support/TableTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 #include <vector>
 
 namespace {
+
+// The texts the rules word things with, in English.
+const uitext::Source kEnglish = tabletext::Texts();
 
 struct LastUserCase {
     const char* lastUser;
@@ -72,10 +76,10 @@ TEST(FilesShown, TheLineAboveTheListSaysHowManyAndHowManyCanBeInstalled) {
         {0, 0, u"No &files: drop files here to add them"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(dlgtext::FilesSummary(c.count, c.installable, u"Memo App.prc"), c.summary)
+        EXPECT_EQ(dlgtext::FilesSummary(c.count, c.installable, u"Memo App.prc", kEnglish), c.summary)
             << c.count << " files, " << c.installable << " installable";
     // A file's own "&" is shown, not taken for the access key.
-    EXPECT_EQ(dlgtext::FilesSummary(1, 1, u"Tom & Jerry&.prc"), u"&File: Tom && Jerry&&.prc");
+    EXPECT_EQ(dlgtext::FilesSummary(1, 1, u"Tom & Jerry&.prc", kEnglish), u"&File: Tom && Jerry&&.prc");
 }
 
 handheld::Verdict Handheld(const char16_t* name, handheld::Kind kind, std::uint64_t size) {
@@ -152,7 +156,7 @@ TEST(FilesShown, EachFileByItsNameOnTheHandheldOrWithWhyItCannotBeInstalled) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const dlgtext::FileRow row = dlgtext::RowOf(u"memo.prc", c.verdict ? &*c.verdict : nullptr);
+        const dlgtext::FileRow row = dlgtext::RowOf(u"memo.prc", c.verdict ? &*c.verdict : nullptr, kEnglish);
         EXPECT_EQ(row.title, c.row.title);
         EXPECT_EQ(row.detail, c.row.detail);
         EXPECT_EQ(row.size, c.row.size);
@@ -160,6 +164,6 @@ TEST(FilesShown, EachFileByItsNameOnTheHandheldOrWithWhyItCannotBeInstalled) {
         EXPECT_EQ(row.fileName, c.row.fileName);
         EXPECT_EQ(row.checkAgain, c.row.checkAgain);
         EXPECT_EQ(dlgtext::DetailLine(row), c.detailLine);
-        EXPECT_EQ(dlgtext::RowText(row), c.text);
+        EXPECT_EQ(dlgtext::RowText(row, kEnglish), c.text);
     }
 }

@@ -67,6 +67,9 @@ make_wine_prefix() {
     # pick its own "MS Sans Serif" and "Marlett" for the dialogs and caption buttons, as Windows
     # draws them, rather than a wider substitute and a letter for the close box.
     cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    # The Japanese dialogs' "MS UI Gothic", which Wine lacks, drawn in the proportional IPA Gothic
+    # (Debian's fonts-ipafont-gothic), the nearest in shape and width.
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "MS UI Gothic" /d "IPAPGothic" /f </dev/null >/dev/null 2>&1
     # Without a window manager Wine waits about 2 s whenever a window hides.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
     wineserver -w

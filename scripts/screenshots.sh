@@ -2,15 +2,17 @@
 # Pictures of both dialogs at the scales of today's screens: 100%, 150% and 200%, that is 96, 144
 # and 192 dots per inch, which Wine takes from the prefix's LogPixels setting. Each scale gets a
 # fresh prefix holding the stand-in sync software; the pictures go to docs/, to be looked at for
-# anything cut or overlapping. Then, at 100%, the install dialog for three files sent together,
+# anything cut or overlapping. Then both dialogs at 100% in each language the program speaks besides
+# English. Then, at 100%, the install dialog for three files sent together,
 # and for three handheld files and two it refuses; and a mix of files of every kind, named in
 # three scripts, refused ones among them, at 100% and 150% and in high contrast.
 #
 # Then the setup's folder and finish pages in each of its languages, its other pages (a second
 # setup over the first among them) and the uninstaller's confirmation, at 100%; "setup" after the
-# folder takes those alone, "files" the install dialog's pictures of files alone.
+# folder takes those alone, "languages" the dialogs in each language alone, "files" the install
+# dialog's pictures of files alone.
 #
-#   scripts/screenshots.sh [folder [setup|files]]     (default: docs)
+#   scripts/screenshots.sh [folder [setup|languages|files]]     (default: docs)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/common.sh"
@@ -22,25 +24,48 @@ build_windows >/dev/null
 start_virtual_display
 sample='C:\Program Files\HotSync Pictures\Hello World.prc'
 
-for dpi in 96 144 192; do
-    [ "${2:-}" = "" ] || break
+# Both dialogs of a start on the sample, in a fresh prefix: the prompt, captioned $1, into $2, then
+# the install dialog with the second user chosen into $3. The rest of the line is the locale the
+# start runs in, and the prefix's dots per inch.
+shoot_both_dialogs() {
+    local prompt="$1" prompt_picture="$2" dialog_picture="$3" locale="$4" dpi="$5"
     fresh_wine_prefix "$build_dir/screenshot-prefix"
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1
     sync_dir="$(install_sync_software "HotSync Pictures" Pelorin.exe)"
     cp "$root_dir/samples/Hello World.prc" "$sync_dir/"
-    wine "$sync_dir/Pelorin.exe" "$sample" </dev/null >/dev/null 2>&1 &
+    LC_ALL="$locale" wine "$sync_dir/Pelorin.exe" "$sample" </dev/null >/dev/null 2>&1 &
     pelorin_pid=$!
     # The window is found before its controls have all been drawn.
-    driver wait "Make Default?" >/dev/null && sleep 0.5
-    screenshot_window "Make Default?" "$out/make-default-${dpi}dpi.png"
-    driver click "Make Default?" 1010
+    driver wait "$prompt" >/dev/null && sleep 0.5
+    screenshot_window "$prompt" "$prompt_picture"
+    driver click "$prompt" 1010
     driver select "$PELORIN_CAPTION" 1008 2
     sleep 0.5
-    screenshot_window "$PELORIN_CAPTION" "$out/install-dialog-${dpi}dpi.png"
+    screenshot_window "$PELORIN_CAPTION" "$dialog_picture"
     driver click "$PELORIN_CAPTION" 2
     wait "$pelorin_pid"
-    echo "$dpi dpi: ${out#"$root_dir/"}/make-default-${dpi}dpi.png, ${out#"$root_dir/"}/install-dialog-${dpi}dpi.png"
+    echo "${prompt_picture#"$root_dir/"}, ${dialog_picture#"$root_dir/"}"
+}
+
+for dpi in 96 144 192; do
+    [ "${2:-}" = "" ] || break
+    shoot_both_dialogs "Make Default?" "$out/make-default-${dpi}dpi.png" "$out/install-dialog-${dpi}dpi.png" \
+        C.UTF-8 "$dpi"
 done
+
+# Both dialogs in each language of the program, at 100%, with that language as the user's (Wine
+# takes it from the locale it runs in), each prompt found by its own caption.
+# French sets a no-break space before the question mark.
+languages=("de_DE German Als Standard festlegen?" $'fr_FR French D\u00e9finir par d\u00e9faut\u00a0?'
+    "es_ES Spanish ¿Establecer como predeterminado?" "it_IT Italian Impostare come predefinito?"
+    "ja_JP Japanese 既定に設定しますか?")
+for entry in "${languages[@]}"; do
+    [ "${2:-}" = "" ] || [ "${2:-}" = languages ] || break
+    read -r locale language prompt <<<"$entry"
+    shoot_both_dialogs "$prompt" "$out/make-default-$language.png" "$out/install-dialog-$language.png" \
+        "$locale.UTF-8" 96
+done
+[ "${2:-}" != languages ] || exit 0
 
 if [ "${2:-}" != setup ]; then
 # Real handheld files and look-alikes, made by Debian's tools as the tests make them.
@@ -105,9 +130,8 @@ fi
 [ "${2:-}" != files ] || exit 0
 
 # The setup's pages under Wine at 100%: the folder page and the finish page in each language the
-# setup speaks, with that language as the user's (Wine takes it from the locale it runs in, the
-# driver too, which finds the window by its caption in that locale's code page); then, in English,
-# the message while Pelorin is open and the uninstaller's confirmation. The setup's pages add a
+# setup speaks, with that language as the user's (Wine takes it from the locale it runs in); then,
+# in English, the message while Pelorin is open and the uninstaller's confirmation. The setup's pages add a
 # blank to the window's caption; its folder page (the script's own) does not, nor do message
 # boxes, which stand above the window and are found first. A press that opens the folder page
 # returns at once. Each language: its locale, its name, and the setup's caption (NSIS's own).

@@ -4,7 +4,7 @@
 # virtual display, the GoogleTest sources, zip and NSIS for the release files, osslsigncode
 # and openssl to sign them (and to test the signing), and the tools that write the real
 # files the handheld-file check is tested on (txt2pdbdoc, libpalm-perl, lld); and the locales the
-# setup's languages are tried and pictured in, when not yet generated.
+# languages are tried and pictured in, when not yet generated.
 set -euo pipefail
 
 packages=(cmake make python3 g++-mingw-w64-i686-win32 gcc-mingw-w64-i686-win32 binutils-mingw-w64-i686
@@ -14,8 +14,8 @@ packages=(cmake make python3 g++-mingw-w64-i686-win32 gcc-mingw-w64-i686-win32 b
 packages+=(locales)
 # Wine takes the user's language from the locale it runs in, and names files on the disk in that
 # locale's character set: a locale that is not generated leaves it ASCII, in which a German or
-# Japanese file name cannot be written. One of each language the setup speaks, another of the same
-# primary language for some, and one it lacks.
+# Japanese file name cannot be written. One of each language Pelorin and its setup speak, another
+# of the same primary language for some, and one they lack.
 locales=(de_DE de_AT fr_FR fr_CA es_ES es_MX it_IT ja_JP pt_BR)
 
 sudo=""

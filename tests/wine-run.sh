@@ -29,6 +29,11 @@ stop_wine "$WINEPREFIX"
 copy_wine_prefix "$PELORIN_WINE_TEMPLATE" "$WINEPREFIX" || exit 1
 start_virtual_display || exit 1
 wineserver -p </dev/null >/dev/null 2>&1
+# The scale a test asks for (PELORIN_TEST_DPI), which Wine takes from the prefix at the start.
+if [ -n "${PELORIN_TEST_DPI:-}" ]; then
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$PELORIN_TEST_DPI" /f \
+        </dev/null >/dev/null 2>&1 || exit 1
+fi
 
 # Into a file, not a pipe: a process it might start would hold a pipe open.
 winepath -w "$marker" </dev/null >"$log" 2>/dev/null

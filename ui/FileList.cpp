@@ -88,8 +88,8 @@ void RowFont::Give(HWND list) {
     if (m_font != nullptr) SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
 }
 
-void AddRow(HWND list, const dlgtext::FileRow& row) {
-    const std::u16string text = dlgtext::RowText(row);
+void AddRow(HWND list, const dlgtext::FileRow& row, const uitext::Source& texts) {
+    const std::u16string text = dlgtext::RowText(row, texts);
     SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 

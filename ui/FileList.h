@@ -33,7 +33,7 @@ private:
 };
 
 // Adds a row at the end of the list; the list asks its owner for the row's height at once.
-void AddRow(HWND list, const dlgtext::FileRow& row);
+void AddRow(HWND list, const dlgtext::FileRow& row, const uitext::Source& texts);
 
 // The height of a row in pixels, in the list's font and at its width (at most 255, the most a
 // list box row may have).

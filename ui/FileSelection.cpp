@@ -2,6 +2,8 @@
 
 #include "framework/KernelHandle.h"
 #include "framework/LazyLibrary.h"
+#include "framework/Resources.h"
+#include "framework/TextFill.h"
 #include "framework/WinApp.h"
 #include "res/ProductInfo.h"
 
@@ -27,16 +29,12 @@ bool IndexIdentity(HANDLE file, FileIdentity* identity) {
 // One message for every file of the start that no ANSI path names, each by its own name: the
 // library would get "?" in its place, or nothing.
 void TellOfRefusedFiles(const std::vector<std::u16string>& paths) {
-    const bool one = paths.size() == 1;
-    std::u16string text =
-        one ? u"The HotSync software cannot take a file of this name, so Pelorin leaves it out:"
-            : u"The HotSync software cannot take files of these names, so Pelorin leaves them out:";
-    text += u"\n\n";
-    for (const std::u16string& path : paths) text += path + u"\n";
-    text += one ? u"\nRenaming it will do: a name in letters of the language Windows uses for non-Unicode "
-                  u"programs."
-                : u"\nRenaming them will do: names in letters of the language Windows uses for non-Unicode "
-                  u"programs.";
+    std::u16string names;
+    for (const std::u16string& path : paths) names += path + u"\n";
+    const std::u16string text =
+        FillText(resources::UserTexts().Text(paths.size() == 1 ? uitext::Id::IDS_REFUSED_NAME
+                                                               : uitext::Id::IDS_REFUSED_NAMES),
+                 {names});
     if (CWinApp* app = AfxGetApp()) app->PrepareControlsLook();
     MessageBoxW(nullptr, AsWide(text.c_str()), AsWide(u"" PELORIN_PRODUCT_NAME), MB_OK | MB_ICONWARNING);
 }

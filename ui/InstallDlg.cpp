@@ -32,18 +32,19 @@ constexpr UINT_PTR kRemoveItem = 1;
 
 // A file's row, its start read and judged. A path that names no existing file is not checked:
 // it goes to the library as it always has, and the library answers for it.
-dlgtext::FileRow CheckedRow(const SelectedFile& file) {
+dlgtext::FileRow CheckedRow(const SelectedFile& file, const uitext::Source& texts) {
     const std::u16string name = dlgtext::FileName(file.fullPath);
-    if (!IsExistingFile(file.fullPath)) return dlgtext::RowOf(name, nullptr);
+    if (!IsExistingFile(file.fullPath)) return dlgtext::RowOf(name, nullptr, texts);
     const handheld::Verdict verdict = handheld::CheckFile(file.fullPath);
-    return dlgtext::RowOf(name, &verdict);
+    return dlgtext::RowOf(name, &verdict, texts);
 }
 
 }  // namespace
 
 CInstallDlg::CInstallDlg(CWnd* parent)
     : CDialog(IDD_INSTALL, parent),
-      m_hIcon(::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME))) {}
+      m_hIcon(::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME))),
+      m_texts(resources::UserTexts()) {}
 
 const MessageMap* CInstallDlg::GetMessageMap() const {
     static constexpr MessageEntry entries[] = {
@@ -79,7 +80,9 @@ BOOL CInstallDlg::OnInitDialog() {
     m_rowFont.Give(::GetDlgItem(m_hWnd, IDC_FILE_LIST));
 
     const int userCount = HsUserCount();
-    m_userCombo.AddString(kAllUsers);
+    // "All" in the user's language; what is stored for it stays "All".
+    const std::u16string all = m_texts.Text(uitext::Id::IDS_ALL_USERS);
+    ::SendMessageW(m_userCombo.m_hWnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(all.c_str()));
     const std::string lastUser = settings::ReadLastUser();
 
     int selection = 0;
@@ -117,8 +120,8 @@ void CInstallDlg::ShowFiles() {
     const HWND list = ::GetDlgItem(m_hWnd, IDC_FILE_LIST);
     while (m_rows.size() < files.size()) {
         // The row is kept first: the list asks for its height as it is added.
-        m_rows.push_back(CheckedRow(files[m_rows.size()]));
-        filelist::AddRow(list, m_rows.back());
+        m_rows.push_back(CheckedRow(files[m_rows.size()], m_texts));
+        filelist::AddRow(list, m_rows.back(), m_texts);
     }
     filelist::FitRowsToWidth(list, m_rows);
     ShowSummary();
@@ -131,7 +134,7 @@ void CInstallDlg::ShowSummary() {
     const std::u16string firstName =
         m_rows.empty() ? std::u16string() : dlgtext::FileName(m_selection->Files().front().fullPath);
     // Wide, so that a name the code page lacks shows as it is.
-    const std::u16string summary = dlgtext::FilesSummary(m_rows.size(), installable, firstName);
+    const std::u16string summary = dlgtext::FilesSummary(m_rows.size(), installable, firstName, m_texts);
     ::SetDlgItemTextW(m_hWnd, IDC_FILE_SUMMARY, ansitext::AsWide(summary.c_str()));
     // Nothing to install: Install is unavailable, while Show List still opens the standard
     // installer. A file another program holds may be free by the time Install is pressed.
@@ -155,9 +158,9 @@ void CInstallDlg::CheckAgain() {
     const HWND list = ::GetDlgItem(m_hWnd, IDC_FILE_LIST);
     for (std::size_t index = 0; index < m_rows.size(); ++index) {
         if (!m_rows[index].checkAgain) continue;
-        m_rows[index] = CheckedRow(m_selection->Files()[index]);
+        m_rows[index] = CheckedRow(m_selection->Files()[index], m_texts);
         ::SendMessageW(list, LB_DELETESTRING, index, 0);
-        const std::u16string text = dlgtext::RowText(m_rows[index]);
+        const std::u16string text = dlgtext::RowText(m_rows[index], m_texts);
         ::SendMessageW(list, LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text.c_str()));
     }
     ShowSummary();
@@ -217,7 +220,8 @@ void CInstallDlg::OnContextMenu(UINT window, LPARAM screenPoint) {
         ::SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
     }
     const HMENU menu = ::CreatePopupMenu();
-    ::AppendMenuW(menu, MF_STRING, kRemoveItem, ansitext::AsWide(dlgtext::kRemoveCommand));
+    const std::u16string remove = m_texts.Text(uitext::Id::IDS_REMOVE_COMMAND);
+    ::AppendMenuW(menu, MF_STRING, kRemoveItem, ansitext::AsWide(remove.c_str()));
     const BOOL chosen =
         ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, m_hWnd, nullptr);
     ::DestroyMenu(menu);

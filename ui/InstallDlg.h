@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/Dialog.h"
+#include "framework/Resources.h"
 #include "res/resource.h"
 #include "ui/FileList.h"
 #include "ui/FileSelection.h"
@@ -62,4 +63,6 @@ private:
     // the list shows and whether the file is queued. A file is checked once, as it joins.
     std::vector<dlgtext::FileRow> m_rows;
     filelist::RowFont m_rowFont;
+    // The dialog's words, in the language of its template.
+    uitext::Source m_texts;
 };

@@ -1,6 +1,7 @@
 #include "ui/InstallDlgText.h"
 
 #include "framework/DecimalText.h"
+#include "framework/TextFill.h"
 
 #include <cstring>
 
@@ -15,15 +16,17 @@ std::u16string FileName(const std::u16string& path) {
     return slash == std::u16string::npos ? path : path.substr(slash + 1);
 }
 
-FileRow RowOf(const std::u16string& fileName, const handheld::Verdict* verdict) {
+FileRow RowOf(const std::u16string& fileName, const handheld::Verdict* verdict, const uitext::Source& texts) {
     if (verdict == nullptr) return {fileName, {}, {}, true, {}, false};
     if (verdict->outcome != handheld::Outcome::Handheld)
-        return {fileName, handheld::ReasonText(*verdict),
-                {},       false,
+        return {fileName, handheld::ReasonText(*verdict, texts),       {}, false,
                 {},       verdict->outcome == handheld::Outcome::InUse};
-    return {
-        verdict->name, handheld::KindText(verdict->kind), handheld::SizeText(verdict->size), true, fileName,
-        false};
+    return {verdict->name,
+            handheld::KindText(verdict->kind, texts),
+            handheld::SizeText(verdict->size, texts),
+            true,
+            fileName,
+            false};
 }
 
 std::u16string DetailLine(const FileRow& row) {
@@ -31,31 +34,33 @@ std::u16string DetailLine(const FileRow& row) {
     return row.detail + u" \u00B7 " + row.fileName;
 }
 
-std::u16string RowText(const FileRow& row) {
+std::u16string RowText(const FileRow& row, const uitext::Source& texts) {
+    const std::u16string separator = texts.Text(uitext::Id::IDS_LIST_SEPARATOR);
     std::u16string text = row.title;
     for (const std::u16string* part : {&row.size, &row.detail, &row.fileName})
-        if (!part->empty()) text += u", " + *part;
+        if (!part->empty()) text += separator + *part;
     return text;
 }
 
-std::u16string FilesSummary(std::size_t count, std::size_t installable, const std::u16string& firstName) {
-    if (count == 0) return u"No &files: drop files here to add them";
+std::u16string FilesSummary(std::size_t count, std::size_t installable, const std::u16string& firstName,
+                            const uitext::Source& texts) {
+    using uitext::Id;
+    if (count == 0) return texts.Text(Id::IDS_SUMMARY_NO_FILES);
     if (count == 1) {
-        if (installable == 0) return u"This &file cannot be installed:";
+        if (installable == 0) return texts.Text(Id::IDS_SUMMARY_ONE_REFUSED);
         // The name's own "&" shown as it is, not as an access key.
-        std::u16string text = u"&File: ";
+        std::u16string name;
         for (const char16_t c : firstName) {
-            if (c == u'&') text.push_back(c);
-            text.push_back(c);
+            if (c == u'&') name.push_back(c);
+            name.push_back(c);
         }
-        return text;
+        return FillText(texts.Text(Id::IDS_SUMMARY_ONE_FILE), {name});
     }
-    if (installable == count) return DecimalText(static_cast<std::uint32_t>(count)) + u" &files:";
-    if (installable == 0) return u"None of these &files can be installed:";
-    return DecimalText(static_cast<std::uint32_t>(count))
-        .append(u" &files, ")
-        .append(DecimalText(static_cast<std::uint32_t>(installable)))
-        .append(u" can be installed:");
+    const std::u16string counted = DecimalText(static_cast<std::uint32_t>(count));
+    if (installable == count) return FillText(texts.Text(Id::IDS_SUMMARY_FILES), {counted});
+    if (installable == 0) return texts.Text(Id::IDS_SUMMARY_NONE_INSTALLABLE);
+    return FillText(texts.Text(Id::IDS_SUMMARY_SOME_INSTALLABLE),
+                    {counted, DecimalText(static_cast<std::uint32_t>(installable))});
 }
 
 }  // namespace dlgtext

@@ -2,6 +2,7 @@
 // calls, so they also build natively for sanitizers and fuzzing.
 #pragma once
 
+#include "framework/UiTexts.h"
 #include "hotsync/HandheldFile.h"
 
 #include <cstddef>
@@ -26,14 +27,10 @@ struct FileRow {
     bool checkAgain = false;  // refused for now (another program holds it): read again at Install
 };
 
-// The list's context menu, which takes the selected file out of this install.
-inline constexpr char16_t kRemoveCommand[] = u"&Remove";
-// Said once after "Make Pelorin the opener of handheld files" where Yes made it so.
-inline constexpr char16_t kNowTheOpener[] = u"Pelorin now opens .prc, .pdb and .pqa files.";
-
 // The row of the file `fileName`, as `verdict` judged it. No verdict (nullptr): a path that names
-// no existing file, which is not checked and reaches the library as it always has.
-FileRow RowOf(const std::u16string& fileName, const handheld::Verdict* verdict);
+// no existing file, which is not checked and reaches the library as it always has. Worded in the
+// language of `texts`.
+FileRow RowOf(const std::u16string& fileName, const handheld::Verdict* verdict, const uitext::Source& texts);
 
 // The line the list draws below a row's title: its kind and the file's own name ("Application ·
 // Hello World.prc"), or why it cannot be installed.
@@ -42,11 +39,12 @@ std::u16string DetailLine(const FileRow& row);
 // A row as one text, the list's string for it, which screen readers read: the words it shows, in
 // the order it draws them ("Hello World, 1 KB, Application, Hello World.prc", or "symbols.pdb,
 // Not a handheld file: made by programming tools").
-std::u16string RowText(const FileRow& row);
+std::u16string RowText(const FileRow& row, const uitext::Source& texts);
 
 // The line above the list of `count` files, of which `installable` can be installed, and the
 // list's label, with its access key ("&"): one file's name, or how many there are; where some
 // cannot be installed, how many can, or that none can; with none, how to add one.
-std::u16string FilesSummary(std::size_t count, std::size_t installable, const std::u16string& firstName);
+std::u16string FilesSummary(std::size_t count, std::size_t installable, const std::u16string& firstName,
+                            const uitext::Source& texts);
 
 }  // namespace dlgtext

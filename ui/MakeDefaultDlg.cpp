@@ -1,10 +1,10 @@
 #include "ui/MakeDefaultDlg.h"
 
 #include "framework/AnsiText.h"
+#include "framework/Resources.h"
 #include "framework/WinApp.h"
 #include "registry/Settings.h"
 #include "res/ProductInfo.h"
-#include "ui/InstallDlgText.h"
 
 const MessageMap* CMakeDefaultDlg::GetMessageMap() const {
     static constexpr MessageEntry entries[] = {
@@ -37,6 +37,7 @@ void CMakeDefaultDlg::OnNo() {
 
 void TellNowTheOpener() {
     if (CWinApp* app = AfxGetApp()) app->PrepareControlsLook();
-    MessageBoxW(nullptr, ansitext::AsWide(dlgtext::kNowTheOpener), ansitext::AsWide(u"" PELORIN_PRODUCT_NAME),
+    const std::u16string told = resources::UserTexts().Text(uitext::Id::IDS_NOW_THE_OPENER);
+    MessageBoxW(nullptr, ansitext::AsWide(told.c_str()), ansitext::AsWide(u"" PELORIN_PRODUCT_NAME),
                 MB_OK | MB_ICONINFORMATION);
 }

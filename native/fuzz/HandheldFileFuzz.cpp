@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "tests/support/TableTexts.h"
 
 namespace {
+
+// The texts the rules word things with, in English.
+const uitext::Source kEnglish = tabletext::Texts();
 
 using Bytes = std::vector<unsigned char>;
 
@@ -47,14 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(verdict.size == size, "the verdict keeps the file's size");
     const handheld::Verdict whole = CheckStart(file, size, size);
     fuzz::Require(whole.outcome == verdict.outcome && whole.name == verdict.name &&
-                      handheld::ReasonText(whole) == handheld::ReasonText(verdict),
+                      handheld::ReasonText(whole, kEnglish) == handheld::ReasonText(verdict, kEnglish),
                   "the whole file at once gives the same verdict");
 
     if (verdict.outcome != handheld::Outcome::Handheld) {
-        fuzz::Require(!handheld::ReasonText(verdict).empty(), "a refused file has its reason");
+        fuzz::Require(!handheld::ReasonText(verdict, kEnglish).empty(), "a refused file has its reason");
         return 0;
     }
-    fuzz::Require(handheld::ReasonText(verdict).empty(), "a database has no reason");
+    fuzz::Require(handheld::ReasonText(verdict, kEnglish).empty(), "a database has no reason");
     fuzz::Require(!verdict.name.empty() && verdict.name.size() < 32, "a name within its 32 bytes");
     fuzz::Require(verdict.name.find(u'\0') == std::u16string::npos, "a name up to its NUL");
 

@@ -1,5 +1,6 @@
 // The install dialog's drawn list: every row keeps the height its text takes at the width it is
 // drawn at, also once enough rows have come for the scroll bar to take its share of the width.
+#include "tests/support/TableTexts.h"
 #include "ui/FileList.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ protected:
 
     void Add(const dlgtext::FileRow& row) {
         rows.push_back(row);
-        filelist::AddRow(list, rows.back());
+        filelist::AddRow(list, rows.back(), tabletext::Texts());
     }
 
     LRESULT HeightOf(std::size_t index) const { return SendMessageW(list, LB_GETITEMHEIGHT, index, 0); }

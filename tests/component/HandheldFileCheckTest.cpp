@@ -5,6 +5,7 @@
 #include "hotsync/HandheldFileCheck.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/StandinStore.h"
+#include "tests/support/TableTexts.h"
 
 #include <windows.h>
 
@@ -14,6 +15,9 @@
 #include <string>
 
 namespace {
+
+// The texts the rules word things with, in English.
+const uitext::Source kEnglish = tabletext::Texts();
 
 std::u16string Wide(const std::string& ascii) {
     return std::u16string(ascii.begin(), ascii.end());
@@ -49,8 +53,8 @@ std::uint64_t SizeOnDisk(const std::u16string& path) {
 // A verdict in one line, as the dialog would show it: kind and name, or the reason.
 std::string Summary(const handheld::Verdict& verdict) {
     if (verdict.outcome == handheld::Outcome::Handheld)
-        return Utf8(handheld::KindText(verdict.kind)) + " \"" + Utf8(verdict.name) + "\"";
-    return Utf8(handheld::ReasonText(verdict));
+        return Utf8(handheld::KindText(verdict.kind, kEnglish)) + " \"" + Utf8(verdict.name) + "\"";
+    return Utf8(handheld::ReasonText(verdict, kEnglish));
 }
 
 // What the system says of an error, as the check should pass it on.

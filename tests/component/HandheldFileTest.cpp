@@ -2,6 +2,7 @@
 // kind they show, why the others are refused, and how many bytes it asks for.
 #include "hotsync/HandheldFile.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/TableTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 #include <vector>
 
 namespace {
+
+// The texts the rules word things with, in English.
+const uitext::Source kEnglish = tabletext::Texts();
 
 using Bytes = std::vector<unsigned char>;
 
@@ -147,13 +151,13 @@ constexpr const char* kDamageNames[] = {
 // it is refused.
 std::string Summary(const handheld::Verdict& verdict) {
     if (verdict.outcome == handheld::Outcome::Handheld)
-        return Narrow(handheld::KindText(verdict.kind)) + " \"" + Narrow(verdict.name) + "\"";
+        return Narrow(handheld::KindText(verdict.kind, kEnglish)) + " \"" + Narrow(verdict.name) + "\"";
     if (verdict.outcome == handheld::Outcome::NeedsBytes)
         return "needs " + std::to_string(verdict.bytesNeeded);
     if (verdict.outcome == handheld::Outcome::Damaged)
         return std::string("Damaged: ") + kDamageNames[static_cast<int>(verdict.damage)] +
                (verdict.record != 0 ? " " + std::to_string(verdict.record) : "");
-    return Narrow(handheld::ReasonText(verdict));
+    return Narrow(handheld::ReasonText(verdict, kEnglish));
 }
 
 // Checks the file as the reader does: as many bytes of it as the check asks for, each time in a
@@ -383,24 +387,66 @@ TEST(ReasonText, SaysWhatToDoAndNamesTheSystemsReasonAndNothingForADatabase) {
     handheld::Verdict verdict;
     verdict.outcome = handheld::Outcome::CannotBeRead;
     verdict.systemReason = u"Access denied.";
-    EXPECT_EQ(Narrow(handheld::ReasonText(verdict)), "Cannot be read: Access denied.");
+    EXPECT_EQ(Narrow(handheld::ReasonText(verdict, kEnglish)), "Cannot be read: Access denied.");
     verdict.outcome = handheld::Outcome::InUse;
-    EXPECT_EQ(Narrow(handheld::ReasonText(verdict)),
+    EXPECT_EQ(Narrow(handheld::ReasonText(verdict, kEnglish)),
               "In use by another program: close it, then press Install");
     // Every damage alike: what the user can do is the same.
     verdict.outcome = handheld::Outcome::Damaged;
     for (const handheld::Damage damage : {handheld::Damage::NameEmpty, handheld::Damage::RecordPastEnd}) {
         verdict.damage = damage;
-        EXPECT_EQ(Narrow(handheld::ReasonText(verdict)),
+        EXPECT_EQ(Narrow(handheld::ReasonText(verdict, kEnglish)),
                   "Damaged, perhaps a download cut short: download it again");
     }
     verdict.outcome = handheld::Outcome::TooLarge;
     verdict.record = 12;
     verdict.recordSize = 4294967295u;
-    EXPECT_EQ(Narrow(handheld::ReasonText(verdict)),
+    EXPECT_EQ(Narrow(handheld::ReasonText(verdict, kEnglish)),
               "Too large for a handheld: record 12 is 4,294,967,295 bytes (at most 65,505)");
     verdict.outcome = handheld::Outcome::Handheld;
-    EXPECT_TRUE(handheld::ReasonText(verdict).empty());
+    EXPECT_TRUE(handheld::ReasonText(verdict, kEnglish).empty());
+}
+
+// The same rules in other languages: their decimal mark, their digit groups, their order of the
+// blanks, and the system's error named where it has no words of its own.
+struct WordedCase {
+    uilang::LanguageId language;
+    const char16_t* size;      // of 1.5 MB
+    const char16_t* tooLarge;  // record 12 of 131,072 bytes
+    const char16_t* unread;    // system error 1117, without the system's words
+};
+
+TEST(Words, FollowTheLanguageOfTheTexts) {
+    const WordedCase cases[] = {
+        {uilang::kEnglish, u"1.5 MB",
+         u"Too large for a handheld: record 12 is 131,072 bytes (at most 65,505)",
+         u"Cannot be read: system error 1117"},
+        {uilang::kGerman, u"1,5 MB",
+         u"Zu gro\u00DF f\u00FCr ein Handheld: Datensatz 12 hat 131.072 Byte (h\u00F6chstens 65.505)",
+         u"Kann nicht gelesen werden: Systemfehler 1117"},
+        {uilang::kFrench, u"1,5 Mo",
+         u"Trop volumineux pour un ordinateur de poche\u00A0: l\u2019enregistrement 12 fait 131\u00A0072 "
+         u"octets (au plus "
+         u"65\u00A0505)",
+         u"Lecture impossible\u00A0: erreur syst\u00E8me 1117"},
+        {uilang::kJapanese, u"1.5 MB",
+         u"\u30CF\u30F3\u30C9\u30D8\u30EB\u30C9\u306B\u306F\u5927\u304D\u3059\u304E\u307E\u3059: "
+         u"\u30EC\u30B3\u30FC\u30C9 12 \u306F "
+         u"131,072 \u30D0\u30A4\u30C8\u3067\u3059 (\u6700\u5927 65,505 \u30D0\u30A4\u30C8)",
+         u"\u8AAD\u307F\u53D6\u308C\u307E\u305B\u3093: \u30B7\u30B9\u30C6\u30E0 \u30A8\u30E9\u30FC 1117"},
+    };
+    for (const WordedCase& c : cases) {
+        const uitext::Source texts = tabletext::Texts(c.language);
+        EXPECT_EQ(handheld::SizeText(1572864, texts), c.size) << c.language;
+        handheld::Verdict verdict;
+        verdict.outcome = handheld::Outcome::TooLarge;
+        verdict.record = 12;
+        verdict.recordSize = 131072;
+        EXPECT_EQ(handheld::ReasonText(verdict, texts), c.tooLarge) << c.language;
+        verdict.outcome = handheld::Outcome::CannotBeRead;
+        verdict.systemError = 1117;
+        EXPECT_EQ(handheld::ReasonText(verdict, texts), c.unread) << c.language;
+    }
 }
 
 struct SizeCase {
@@ -412,7 +458,7 @@ struct SizeCase {
 class SizeTextTest : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(SizeTextTest, IsAsAListShowsIt) {
-    EXPECT_EQ(Narrow(handheld::SizeText(GetParam().size)), GetParam().text);
+    EXPECT_EQ(Narrow(handheld::SizeText(GetParam().size, kEnglish)), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SizeTextTest,

@@ -4,6 +4,7 @@
 #include "tests/support/Driver.h"
 #include "tests/support/ResourceParser.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/TableTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,152 @@ protected:
     const std::string path_ = driver::PelorinExe();
     HMODULE module_ = nullptr;
 };
+
+// ---- Translations ----
+
+// The languages beside English, each with its own dialogs and texts.
+constexpr uilang::LanguageId kTranslations[] = {uilang::kGerman, uilang::kFrench, uilang::kSpanish,
+                                                uilang::kItalian, uilang::kJapanese};
+
+// Texts a translation keeps as English has them: units, punctuation, and words that are the same.
+struct SameAsEnglish {
+    uitext::Id id;
+    uilang::LanguageId language;
+};
+constexpr SameAsEnglish kSameAsEnglish[] = {
+    {uitext::Id::IDS_KIND_DATABASE, uilang::kItalian},
+    {uitext::Id::IDS_KIND_APPLICATION, uilang::kFrench},
+    {uitext::Id::IDS_SIZE_ONE_BYTE, uilang::kSpanish},
+    {uitext::Id::IDS_SIZE_ONE_BYTE, uilang::kItalian},
+    {uitext::Id::IDS_SIZE_BYTES, uilang::kSpanish},
+    {uitext::Id::IDS_SIZE_KILOBYTES, uilang::kGerman},
+    {uitext::Id::IDS_SIZE_KILOBYTES, uilang::kSpanish},
+    {uitext::Id::IDS_SIZE_KILOBYTES, uilang::kItalian},
+    {uitext::Id::IDS_SIZE_KILOBYTES, uilang::kJapanese},
+    {uitext::Id::IDS_SIZE_MEGABYTES, uilang::kJapanese},
+    {uitext::Id::IDS_DIGIT_GROUP_SEPARATOR, uilang::kJapanese},
+    {uitext::Id::IDS_LIST_SEPARATOR, uilang::kGerman},
+    {uitext::Id::IDS_LIST_SEPARATOR, uilang::kFrench},
+    {uitext::Id::IDS_LIST_SEPARATOR, uilang::kSpanish},
+    {uitext::Id::IDS_LIST_SEPARATOR, uilang::kItalian},
+    {uitext::Id::IDS_SUMMARY_ONE_FILE, uilang::kItalian},
+};
+
+// Dialog words that are the same in a language as in English.
+struct SameWord {
+    const char16_t* text;
+    uilang::LanguageId language;
+};
+constexpr SameWord kSameWords[] = {{u"&No", uilang::kSpanish}, {u"&No", uilang::kItalian}};
+
+bool SameWordAsEnglish(const std::u16string& text, uilang::LanguageId language) {
+    for (const SameWord& same : kSameWords)
+        if (text == same.text && language == same.language) return true;
+    return false;
+}
+
+bool KeptAsEnglish(uitext::Id id, uilang::LanguageId language) {
+    for (const SameAsEnglish& kept : kSameAsEnglish)
+        if (kept.id == id && kept.language == language) return true;
+    return false;
+}
+
+class Translations : public PelorinFile {
+protected:
+    // Resource `id` of `type` in exactly `language`: no other language stands in.
+    ResourceBytes FindIn(LPCWSTR type, UINT id, uilang::LanguageId language) const {
+        HRSRC info = FindResourceExW(module_, type, MAKEINTRESOURCEW(id), language);
+        HGLOBAL loaded = info ? LoadResource(module_, info) : nullptr;
+        if (!loaded) return {};
+        return {static_cast<const std::uint8_t*>(LockResource(loaded)), SizeofResource(module_, info)};
+    }
+
+    // Text `id` of the string table in exactly `language`; nothing where that language lacks it.
+    std::optional<std::u16string> StringIn(uitext::Id id, uilang::LanguageId language) const {
+        const auto number = static_cast<UINT>(id);
+        const ResourceBytes block = FindIn(MAKEINTRESOURCEW(6), number / 16 + 1, language);
+        if (!block.data) return std::nullopt;
+        std::size_t at = 0;
+        for (UINT index = 0; at + 2 <= block.size; ++index) {
+            std::uint16_t length = 0;
+            std::memcpy(&length, block.data + at, 2);
+            at += 2;
+            if (at + 2u * length > block.size) return std::nullopt;
+            if (index == number % 16) {
+                if (length == 0) return std::nullopt;
+                std::u16string text(length, u'\0');
+                std::memcpy(text.data(), block.data + at, 2u * length);
+                return text;
+            }
+            at += 2u * length;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<DialogTemplate> DialogIn(WORD id, uilang::LanguageId language) const {
+        const ResourceBytes bytes = FindIn(MAKEINTRESOURCEW(5), id, language);
+        if (!bytes.data) return std::nullopt;
+        return ParseDialog(bytes);
+    }
+};
+
+// The controls with an identifier of their own: identifier, class and style.
+std::vector<std::string> Identified(const std::vector<Control>& controls) {
+    std::vector<std::string> identified;
+    for (const Control& control : controls) {
+        if (control.id == 0xFFFF || control.id == 0xFFFFFFFF) continue;
+        identified.push_back(std::to_string(control.id) + " " +
+                             (control.windowClass.ordinal ? Hex(*control.windowClass.ordinal)
+                                                          : Printable(control.windowClass.text)) +
+                             " " + Hex(control.style));
+    }
+    return identified;
+}
+
+TEST_F(Translations, EveryTextIsInEveryLanguageAsTheTableHasItAndTranslated) {
+    for (const tabletext::Row& row : tabletext::kRows) {
+        const std::u16string english = row.texts[0];
+        for (std::size_t column = 0; column < std::size(tabletext::kLanguages); ++column) {
+            const uilang::LanguageId language = tabletext::kLanguages[column];
+            SCOPED_TRACE(testing::Message()
+                         << "text " << static_cast<unsigned>(row.id) << " in " << std::hex << language);
+            const std::optional<std::u16string> text = StringIn(row.id, language);
+            ASSERT_TRUE(text.has_value()) << "missing";
+            EXPECT_TRUE(*text == row.texts[column]) << "not as the table has it";
+            if (language != uilang::kEnglish) {
+                EXPECT_EQ(*text == english, KeptAsEnglish(row.id, language)) << "the same as English";
+            }
+        }
+    }
+}
+
+TEST_F(Translations, EveryDialogIsInEveryLanguageWithTheSameControlsAndItsOwnWords) {
+    for (const WORD id : {static_cast<WORD>(IDD_INSTALL), static_cast<WORD>(IDD_MAKE_DEFAULT)}) {
+        const std::optional<DialogTemplate> english = DialogIn(id, uilang::kEnglish);
+        ASSERT_TRUE(english);
+        for (const uilang::LanguageId language : kTranslations) {
+            SCOPED_TRACE(testing::Message() << "dialog " << id << " in " << std::hex << language);
+            const std::optional<DialogTemplate> dialog = DialogIn(id, language);
+            ASSERT_TRUE(dialog) << "missing";
+            EXPECT_EQ(Hex(dialog->style), Hex(english->style));
+            EXPECT_EQ(Hex(dialog->exStyle), Hex(english->exStyle));
+            // The install dialog's caption is the program's name in every language.
+            EXPECT_EQ(dialog->caption == english->caption, id == IDD_INSTALL);
+            // The controls the code knows, in the same order, of the same kind; the labels may be
+            // laid out otherwise (one multi-line text for two lines of English).
+            EXPECT_EQ(Identified(dialog->controls), Identified(english->controls));
+            for (const Control& control : dialog->controls) {
+                // Words are translated; the link (the program's name and address), icons and the
+                // controls the code fills stay as they are.
+                if (control.text.text.empty() || control.id == IDC_WEB_LINK ||
+                    SameWordAsEnglish(control.text.text, language))
+                    continue;
+                for (const Control& ours : english->controls)
+                    EXPECT_FALSE(control.text == ours.text) << Printable(control.text.text) << " is English";
+            }
+        }
+    }
+}
 
 // ---- Dialogs ----
 
@@ -125,7 +272,7 @@ const std::vector<ExpectedDialog> kDialogs = {
           Text(u"\u00A9 2001 Pelorin Project        &pelorin.example.org"),
           {14, 72, 117, 19},
           kChild | BS_PUSHBUTTON | BS_FLAT | BS_MULTILINE | WS_TABSTOP},
-         {0xFFFFFFFF, kStaticClass, Text(u"Palm &User Name:"), {7, 10, 54, 8}, kLabel},
+         {0xFFFFFFFF, kStaticClass, Text(u"Palm &User Name:"), {7, 10, 56, 8}, kLabel},
          // What the dialog is about to install, after the six controls: the list's label, with
          // its access key.
          {IDC_FILE_SUMMARY, kStaticClass, Text(u""), {7, 96, 131, 8}, kLabel | SS_ENDELLIPSIS},

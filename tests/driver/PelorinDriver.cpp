@@ -14,6 +14,8 @@
 // Exits with 1 when the dialog does not appear within 30 seconds.
 #include "tests/support/Driver.h"
 
+#include <shellapi.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,7 +48,7 @@ HWND FindControl(HWND window, int id) {
 
 // A window of that caption holding control `id`: a message box shares its owner's caption, and stands above
 // it.
-HWND WaitForWindowWithControl(const char* caption, int id) {
+HWND WaitForWindowWithControl(const std::wstring& caption, int id) {
     const DWORD start = GetTickCount();
     do {
         const HWND window = driver::WaitForWindow(0, caption, 1000);
@@ -56,9 +58,21 @@ HWND WaitForWindowWithControl(const char* caption, int id) {
     return nullptr;
 }
 
+// A text as UTF-8, the shell scripts' own encoding, on a line of its own.
+void PrintLine(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(size > 0 ? size : 1), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(), size, nullptr, nullptr);
+    std::printf("%s\n", bytes.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The caption from the wide command line: a Japanese one has no letters in the ANSI code page.
+    int wideCount = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &wideCount);
+    const std::wstring caption = wide != nullptr && wideCount > 2 ? wide[2] : L"";
     if (argc < 3) {
         std::fprintf(stderr,
                      "usage: PelorinDriver wait|select|click|press|items|text <caption> [id [index]]\n");
@@ -68,7 +82,7 @@ int main(int argc, char** argv) {
     const int id = argc > 3 ? std::atoi(argv[3]) : 0;
     const bool readsText = std::strcmp(command, "text") == 0 && argc > 3;
     const HWND dialog =
-        readsText ? WaitForWindowWithControl(argv[2], id) : driver::WaitForWindow(0, argv[2], 30000);
+        readsText ? WaitForWindowWithControl(caption, id) : driver::WaitForWindow(0, caption, 30000);
     if (dialog == nullptr) {
         std::fprintf(stderr, "no window \"%s\"\n", argv[2]);
         return 1;
@@ -90,14 +104,14 @@ int main(int argc, char** argv) {
         const HWND control = FindControl(dialog, id);
         std::wstring text(static_cast<size_t>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
         SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-        std::printf("%ls\n", text.c_str());
+        PrintLine(text.c_str());
     } else if (std::strcmp(command, "items") == 0 && argc > 3) {
         char kind[32] = {};
         GetClassNameA(GetDlgItem(dialog, id), kind, sizeof(kind));
         const bool listBox = lstrcmpiA(kind, "ListBox") == 0;
         for (const std::wstring& item :
              listBox ? driver::ListItems(dialog, id) : driver::ComboItems(dialog, id))
-            std::printf("%ls\n", item.c_str());
+            PrintLine(item);
     } else {
         std::fprintf(stderr, "unknown command or missing argument\n");
         return 2;

@@ -71,13 +71,13 @@ setup_by_hand() {
     driver click "$caption " 1
     wait "$setup" || true
 }
-# Made the opener as a person does: the Start-menu entry's /ask, answered Yes,
-# and its word that Pelorin opens the types now answered OK.
+# Made the opener as a person does: the Start-menu entry's /ask, answered Yes.
 make_pelorin_the_opener() {
     start_wine "$(unix_path "$sync_folder\\Pelorin.exe")" /ask
     local pelorin=$!
     driver click "Make Default?" 1011 || fail "no prompt"
-    driver click "Pelorin" 1 || fail "no word that Pelorin opens the types now"
+    # Asked from the Start menu, Pelorin says once that it opens the types now.
+    driver click "Pelorin" 1 || fail "no word that Pelorin opens the types"
     wait "$pelorin" || true
 }
 earlier_opener() {

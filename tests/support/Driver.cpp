@@ -92,7 +92,7 @@ namespace {
 
 struct WindowSearch {
     DWORD processId;
-    const char* caption;
+    const wchar_t* caption;
     HWND found;
 };
 
@@ -100,10 +100,10 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
     auto* search = reinterpret_cast<WindowSearch*>(param);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    char caption[256] = {};
-    GetWindowTextA(window, caption, sizeof(caption));
+    wchar_t caption[256] = {};
+    GetWindowTextW(window, caption, 256);
     if ((search->processId == 0 || owner == search->processId) && IsWindowVisible(window) &&
-        lstrcmpA(caption, search->caption) == 0) {
+        lstrcmpW(caption, search->caption) == 0) {
         search->found = window;
         return FALSE;
     }
@@ -113,9 +113,13 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM param) {
 }  // namespace
 
 HWND WaitForWindow(DWORD processId, const char* caption, DWORD timeoutMs) {
+    return WaitForWindow(processId, Widen(caption), timeoutMs);
+}
+
+HWND WaitForWindow(DWORD processId, const std::wstring& caption, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
     do {
-        WindowSearch search{processId, caption, nullptr};
+        WindowSearch search{processId, caption.c_str(), nullptr};
         EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&search));
         if (search.found != nullptr) return search.found;
         Sleep(50);

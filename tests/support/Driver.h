@@ -53,6 +53,7 @@ std::string PelorinExe();
 
 // A visible top-level window of that process (0: any) with that caption, or nullptr after the timeout.
 HWND WaitForWindow(DWORD processId, const char* caption, DWORD timeoutMs = 20000);
+HWND WaitForWindow(DWORD processId, const std::wstring& caption, DWORD timeoutMs = 20000);
 // The visible top-level windows of any process with that caption.
 std::vector<HWND> WindowsCaptioned(const char* caption);
 std::vector<std::wstring> ComboItems(HWND dialog, int id);

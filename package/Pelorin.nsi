@@ -38,9 +38,8 @@ SetDateSave off
 !define PRODUCT "Pelorin"
 !define UNINSTALLER "Uninstall Pelorin.exe"
 !define ARP_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelorin"
-; The Start-menu entry that makes Pelorin the opener: "/ask" asks even where
-; "Do not ask again" was ticked.
-!define OPENER_LINK "Make Pelorin the opener of handheld files.lnk"
+; The Start-menu entry that makes Pelorin the opener ($(OpenerLinkName), in the
+; user's language): "/ask" asks even where "Do not ask again" was ticked.
 !define OPENER_SWITCH "/ask"
 ; The entry of earlier versions, which opened the standard installer.
 !define EARLIER_LINK "Pelorin.lnk"
@@ -93,7 +92,7 @@ Var FolderPage.Text
 
 ; The licence asks for no consent: it is shown, and Next goes on.
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
-!define MUI_LICENSEPAGE_TEXT_BOTTOM "Pelorin is free software under this licence. Press Next to continue."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$(LicenseBottom)"
 ; The first page: over an earlier Pelorin it says so in its header.
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW NoteEarlierVersion
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
@@ -101,26 +100,61 @@ Var FolderPage.Text
 Page custom FolderPageShow FolderPageLeave
 !insertmacro MUI_PAGE_INSTFILES
 ; No offer to start Pelorin: it would run elevated, from the sync software's folder.
-!define MUI_FINISHPAGE_TITLE "Pelorin is ready"
+!define MUI_FINISHPAGE_TITLE "$(FinishTitle)"
 !define MUI_FINISHPAGE_TEXT "$FinishText"
 !define MUI_FINISHPAGE_TEXT_LARGE
 !define MUI_PAGE_CUSTOMFUNCTION_PRE ComposeFinishText
 !insertmacro MUI_PAGE_FINISH
 
-!define MUI_UNCONFIRMPAGE_TEXT_TOP "Pelorin is removed from this PC. From the HotSync software's folder only Pelorin's two files go, Pelorin.exe and $\"${UNINSTALLER}$\": the HotSync software, its libraries and every file queued for a HotSync stay."
-!define MUI_UNCONFIRMPAGE_TEXT_LOCATION "From:"
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "$(UninstallConfirm)"
+!define MUI_UNCONFIRMPAGE_TEXT_LOCATION "$(UninstallFrom)"
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE un.RefuseWhilePelorinIsOpen
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!define MUI_FINISHPAGE_TITLE "Pelorin is removed"
+!define MUI_FINISHPAGE_TITLE "$(UninstallFinishTitle)"
 !define MUI_FINISHPAGE_TEXT "$FinishText"
 !define MUI_FINISHPAGE_TEXT_LARGE
 !define MUI_PAGE_CUSTOMFUNCTION_PRE un.ComposeFinishText
 !insertmacro MUI_UNPAGE_FINISH
 
-!insertmacro MUI_LANGUAGE "English"
-
+; Before the texts, which name its keys.
 !include "${__FILEDIR__}\Locator.nsh"
+
+; The setup speaks the user's language: Windows' UI language, as NSIS picks it
+; (GetUserDefaultUILanguage; that language, else the first of the same primary
+; language, so that de-AT is German and es-MX Spanish), English where it has
+; none of the user's. NSIS's own texts come from its language files, ours from
+; Texts.nsh, every language side by side.
+; English first: the language for every other.
+!insertmacro MUI_LANGUAGE English
+!insertmacro MUI_LANGUAGE German
+!insertmacro MUI_LANGUAGE French
+; Spanish with the modern sort (es-ES, 3082), whose texts say "carpeta" as Windows does.
+!insertmacro MUI_LANGUAGE SpanishInternational
+!insertmacro MUI_LANGUAGE Italian
+!insertmacro MUI_LANGUAGE Japanese
+!include /CHARSET=UTF8 "${__FILEDIR__}\Texts.nsh"
+; The folder page's text, in lines: it runs up to two lines longer in the other
+; languages than in English, whose page stays as it was.
+LangString FolderTextLines ${LANG_ENGLISH} 8
+LangString FolderTextLines ${LANG_GERMAN} 10
+LangString FolderTextLines ${LANG_FRENCH} 10
+LangString FolderTextLines ${LANG_SPANISHINTERNATIONAL} 10
+LangString FolderTextLines ${LANG_ITALIAN} 10
+LangString FolderTextLines ${LANG_JAPANESE} 10
+UninstallButtonText "$(UninstallButton)"
+
+; The Start-menu entry as a setup of any language made it, and the one of earlier versions.
+!macro DeleteOpenerLinks
+    Delete "$SMPROGRAMS\${OPENER_LINK_English}.lnk"
+    Delete "$SMPROGRAMS\${OPENER_LINK_German}.lnk"
+    Delete "$SMPROGRAMS\${OPENER_LINK_French}.lnk"
+    Delete "$SMPROGRAMS\${OPENER_LINK_Spanish}.lnk"
+    Delete "$SMPROGRAMS\${OPENER_LINK_Italian}.lnk"
+    Delete "$SMPROGRAMS\${OPENER_LINK_Japanese}.lnk"
+    Delete "$SMPROGRAMS\${EARLIER_LINK}"
+!macroend
+
 !insertmacro LocatorProgramFromCommand ""
 !insertmacro LocatorProgramFromCommand "un."
 !insertmacro LocatorFindStandardInstaller "un."
@@ -149,7 +183,7 @@ Function ${UN}WaitUntilPelorinIsClosed
         ${If} ${Silent}
             Return
         ${EndIf}
-        ${If} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Pelorin is open: close its window and press Retry." IDCANCEL`
+        ${If} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(PelorinOpen)" IDCANCEL`
             Return
         ${EndIf}
     ${Loop}
@@ -185,11 +219,11 @@ FunctionEnd
 ; $AccountPhrase: the account this runs as, as the texts name it.
 Function ${UN}NameAccount
     ${If} $SetupAccount == ""
-        StrCpy $AccountPhrase "your account"
+        StrCpy $AccountPhrase "$(AccountYours)"
     ${ElseIf} $AnotherAccount == yes
-        StrCpy $AccountPhrase "the administrator's account ($SetupAccount)"
+        StrCpy $AccountPhrase "$(AccountAdministrator)"
     ${Else}
-        StrCpy $AccountPhrase "your account ($SetupAccount)"
+        StrCpy $AccountPhrase "$(AccountYoursNamed)"
     ${EndIf}
 FunctionEnd
 
@@ -201,7 +235,7 @@ Function ${UN}RefuseNonAdministrator
         Return
     ${EndIf}
     ${IfNot} ${Silent}
-        MessageBox MB_OK|MB_ICONSTOP "Pelorin's setup and uninstaller need an administrator: Pelorin.exe lives in the HotSync software's folder, which every user of this PC shares. Start it again as an administrator (on Windows Vista and later: right-click it, Run as administrator)."
+        MessageBox MB_OK|MB_ICONSTOP "$(NotAdministrator)"
     ${EndIf}
     SetErrorLevel ${NOT_ADMINISTRATOR}
     Quit
@@ -237,9 +271,10 @@ Section "Pelorin" SecProgram
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
     SetShellVarContext all
-    Delete "$SMPROGRAMS\${EARLIER_LINK}"
-    CreateShortcut "$SMPROGRAMS\${OPENER_LINK}" "$INSTDIR\Pelorin.exe" "${OPENER_SWITCH}" "$INSTDIR\Pelorin.exe" 0 \
-        SW_SHOWNORMAL "" "Asks whether Pelorin should open .prc, .pdb and .pqa files when you double-click one"
+    ; One entry, in this setup's language, over that of any earlier setup.
+    !insertmacro DeleteOpenerLinks
+    CreateShortcut "$SMPROGRAMS\$(OpenerLinkName).lnk" "$INSTDIR\Pelorin.exe" "${OPENER_SWITCH}" "$INSTDIR\Pelorin.exe" 0 \
+        SW_SHOWNORMAL "" "$(OpenerLinkComment)"
 
     ; Offered for every user at once, as each start of Pelorin offers it for its user.
     ; On 64-bit Windows into the 64-bit view, where the system's Default Programs
@@ -268,7 +303,7 @@ Section "Pelorin" SecProgram
     WriteRegDWORD HKLM "${ARP_KEY}" "EstimatedSize" $InstalledSize
 SectionEnd
 
-Section "Send To entry" SecSendTo
+Section "$(SendToSection)" SecSendTo
     ; The installing user's own Send To menu; the uninstaller finds it by the path noted here.
     SetShellVarContext current
     CreateShortcut "$SENDTO\Pelorin.lnk" "$INSTDIR\Pelorin.exe"
@@ -276,8 +311,8 @@ Section "Send To entry" SecSendTo
 SectionEnd
 
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
-    !insertmacro MUI_DESCRIPTION_TEXT ${SecProgram} "Pelorin.exe, offered in Open with for handheld files, a Start-menu entry that makes it their opener, and its uninstaller."
-    !insertmacro MUI_DESCRIPTION_TEXT ${SecSendTo} "A $\"Pelorin$\" entry in your Send To menu, which opens handheld files as a double-click does. Not made when this setup runs as another account than the desktop's."
+    !insertmacro MUI_DESCRIPTION_TEXT ${SecProgram} "$(ProgramDescription)"
+    !insertmacro MUI_DESCRIPTION_TEXT ${SecSendTo} "$(SendToDescription)"
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
 
 ; ---- Finding the folder.
@@ -364,16 +399,16 @@ FunctionEnd
 Function ExplainUnfitFolder
     StrCpy $R9 ""
     ${If} $INSTDIR == ""
-        StrCpy $R9 "No HotSync software is registered on this PC for $AccountPhrase (${DESKTOP_CORE_KEY}, Path), nor for every user. Install the HotSync software first, or choose its folder."
+        StrCpy $R9 "$(FolderNoSoftware)"
         Return
     ${EndIf}
     StrCpy $R8 $INSTDIR
     Call MissingLibraries
     ${If} $R9 != ""
-        StrCpy $R9 "The folder $\"$INSTDIR$\" is not the HotSync software's folder: it lacks$R9$\r$\nPelorin needs these libraries beside it."
+        StrCpy $R9 "$(FolderLacks)"
         ${If} $FoundFolder != ""
         ${AndIf} $FoundFolder != $INSTDIR
-            StrCpy $R9 "$R9$\r$\nThe HotSync software's folder registered on this PC is $\"$FoundFolder$\": the field shows it again."
+            StrCpy $R9 "$R9$\r$\n$(FolderRegisteredIs)"
         ${EndIf}
     ${EndIf}
 FunctionEnd
@@ -390,7 +425,7 @@ Function .onInit
     ${If} $AnotherAccount == yes
         ; The Send To menu would be this account's, not the desktop user's.
         SectionSetFlags ${SecSendTo} ${SF_RO}
-        SectionSetText ${SecSendTo} "Send To entry (not made: this setup runs as another account)"
+        SectionSetText ${SecSendTo} "$(SendToSectionNotMade)"
     ${EndIf}
     ; A silent setup has no pages: it refuses here, before writing anything.
     ${If} ${Silent}
@@ -436,7 +471,7 @@ FunctionEnd
 Function NoteEarlierVersion
     ${If} $EarlierVersion != ""
         GetDlgItem $0 $HWNDPARENT 1038
-        SendMessage $0 ${WM_SETTEXT} 0 "STR:Pelorin $EarlierVersion is installed: this setup replaces it with Pelorin ${VERSION} and keeps every user's settings."
+        SendMessage $0 ${WM_SETTEXT} 0 "STR:$(UpgradeHeader)"
     ${EndIf}
 FunctionEnd
 
@@ -444,29 +479,34 @@ FunctionEnd
 ; offers no "Make New Folder" (a new folder can never hold the libraries).
 
 Function FolderPageShow
-    !insertmacro MUI_HEADER_TEXT "HotSync software's folder" "Pelorin goes beside the HotSync libraries."
+    !insertmacro MUI_HEADER_TEXT "$(FolderTitle)" "$(FolderSubtitle)"
     nsDialogs::Create 1018
     Pop $0
     ${If} $0 == error
         Abort
     ${EndIf}
     ${If} $FoundWhere == user
-        StrCpy $1 "The HotSync software registered $\"$FoundFolder$\" for $AccountPhrase."
+        StrCpy $1 "$(FolderFoundForUser)"
     ${ElseIf} $FoundWhere == machine
-        StrCpy $1 "The HotSync software's installer is registered for every user of this PC in $\"$FoundFolder$\"."
+        StrCpy $1 "$(FolderFoundForMachine)"
     ${ElseIf} $AnotherAccount == yes
-        StrCpy $1 "The field is empty: this setup runs as $SetupAccount, not as $DesktopAccount who uses this desktop, and no HotSync software is registered for $SetupAccount or for every user. Choose the folder yourself."
+        StrCpy $1 "$(FolderEmptyAnotherAccount)"
     ${Else}
-        StrCpy $1 "The field is empty: no HotSync software is registered for $AccountPhrase or for every user of this PC. Choose its folder yourself, or install the HotSync software first."
+        StrCpy $1 "$(FolderEmpty)"
     ${EndIf}
-    ${NSD_CreateLabel} 0 0 100% 64u "Pelorin works beside the HotSync libraries (INSTAIDE.dll, CONDMGR.dll and UserData.dll), so it goes into the HotSync software's folder. $1$\r$\n$\r$\nTo find the folder: right-click the HotSync Manager's shortcut and choose Open file location (Find Target on older Windows)."
+    ; The text 8 units a line, the folder's group 6 below it (in English 64 and 70).
+    IntOp $2 $(FolderTextLines) * 8
+    IntOp $3 $2 + 6
+    ${NSD_CreateLabel} 0 0 100% $2u "$(FolderIntro)$1$\r$\n$\r$\n$(FolderHowToFind)"
     Pop $FolderPage.Text
-    ${NSD_CreateGroupBox} 0 70u 100% 34u "HotSync software's folder (the one holding INSTAIDE.dll)"
+    ${NSD_CreateGroupBox} 0 $3u 100% 34u "$(FolderGroup)"
     Pop $0
-    ${NSD_CreateText} 8u 84u -72u 12u "$INSTDIR"
+    IntOp $2 $3 + 14
+    ${NSD_CreateText} 8u $2u -72u 12u "$INSTDIR"
     Pop $FolderPage.Field
     ${NSD_OnChange} $FolderPage.Field FolderPageChanged
-    ${NSD_CreateBrowseButton} -60u 83u 52u 14u "B&rowse..."
+    IntOp $2 $3 + 13
+    ${NSD_CreateBrowseButton} -60u $2u 52u 14u "$(FolderBrowse)"
     Pop $0
     ${NSD_OnClick} $0 FolderPageBrowse
     Push $FolderPage.Field
@@ -493,7 +533,9 @@ Function FolderPageBrowse
     Pop $0
     System::Alloc 520
     Pop $2
-    System::Call '*(p $HWNDPARENT, p 0, p r2, w "Choose the folder that holds INSTAIDE.dll, the HotSync software$\'s folder:", i ${BIF_RETURNONLYFSDIRS}|${BIF_NEWDIALOGSTYLE}|${BIF_NONEWFOLDERBUTTON}, p 0, p 0, i 0) p .r1'
+    ; The title through a register: a text is never parsed as part of the call.
+    StrCpy $6 "$(FolderBrowseTitle)"
+    System::Call '*(p $HWNDPARENT, p 0, p r2, w r6, i ${BIF_RETURNONLYFSDIRS}|${BIF_NEWDIALOGSTYLE}|${BIF_NONEWFOLDERBUTTON}, p 0, p 0, i 0) p .r1'
     System::Call 'shell32::SHBrowseForFolderW(p r1) p .r3'
     ${If} $3 != 0
         System::Call 'shell32::SHGetPathFromIDListW(p r3, w .r4) i .r5'
@@ -559,18 +601,19 @@ Function PelorinOpensEveryType
 FunctionEnd
 
 Function ComposeFinishText
-    StrCpy $FinishText "Pelorin is in $INSTDIR, and Windows offers it for handheld files (.prc, .pdb, .pqa).$\r$\n$\r$\nTo install such a file: right-click it and choose Open with, Pelorin"
     ${If} ${SectionIsSelected} ${SecSendTo}
-        StrCpy $FinishText "$FinishText, or Send To, Pelorin"
+        StrCpy $FinishText "$(FinishWhere)$\r$\n$\r$\n$(FinishOpenWithSendTo)"
+    ${Else}
+        StrCpy $FinishText "$(FinishWhere)$\r$\n$\r$\n$(FinishOpenWith)"
     ${EndIf}
     Call PelorinOpensEveryType
     ${If} $R9 == yes
-        StrCpy $FinishText "$FinishText. A double-click opens them with Pelorin already."
+        StrCpy $FinishText "$FinishText$(FinishOpenerAlready)"
     ${Else}
-        StrCpy $FinishText "$FinishText. To have a double-click open them with Pelorin, choose $\"Make Pelorin the opener of handheld files$\" in the Start menu."
+        StrCpy $FinishText "$FinishText$(FinishOpenerOffer)"
     ${EndIf}
     ${If} $AnotherAccount == yes
-        StrCpy $FinishText "$FinishText$\r$\n$\r$\nThis setup ran as $SetupAccount, not as $DesktopAccount, so it made no Send To entry. For one, $DesktopAccount presses Win+R, types shell:sendto, and in the folder that opens makes a shortcut named Pelorin to $INSTDIR\Pelorin.exe."
+        StrCpy $FinishText "$FinishText$\r$\n$\r$\n$(FinishAnotherAccount)"
     ${EndIf}
 FunctionEnd
 
@@ -597,9 +640,9 @@ Function un.RefuseWhilePelorinIsOpen
 FunctionEnd
 
 Function un.ComposeFinishText
-    StrCpy $FinishText "Pelorin is removed from this PC, with its entries for every user and those of $AccountPhrase. The HotSync software and the files queued for a HotSync stay."
+    StrCpy $FinishText "$(UninstallFinish)"
     ${If} $AnotherAccount == yes
-        StrCpy $FinishText "$FinishText$\r$\n$\r$\nThis uninstaller ran as $SetupAccount, not as $DesktopAccount, who uses this desktop: $DesktopAccount's own Pelorin entries stay (the settings, the Send To entry, and any file type made Pelorin's in that account's own classes). README.txt lists them, with a command that removes each."
+        StrCpy $FinishText "$FinishText$\r$\n$\r$\n$(UninstallFinishAnotherAccount)"
     ${EndIf}
 FunctionEnd
 
@@ -667,8 +710,7 @@ Section "Uninstall"
         Delete "$R4"
     ${EndIf}
     SetShellVarContext all
-    Delete "$SMPROGRAMS\${OPENER_LINK}"
-    Delete "$SMPROGRAMS\${EARLIER_LINK}"
+    !insertmacro DeleteOpenerLinks
     ; Only Pelorin's own files: the folder is the HotSync software's.
     Delete "$INSTDIR\Pelorin.exe"
     Delete "$INSTDIR\${UNINSTALLER}"

@@ -49,7 +49,7 @@ touch -d "@$epoch" "$stage"/*
 rm -f "$out/$zip_name" "$out/$setup_name" "$out/SHA256SUMS"
 # zip stores local times: UTC makes them the same everywhere.
 (cd "$stage" && TZ=UTC zip -q -X -D "$out/$zip_name" Pelorin.exe README.txt LICENSE.txt)
-makensis -V2 -DVERSION="$version" -DPUBLISHER="$PELORIN_PUBLISHER" -DCOPYRIGHT_YEAR="$PELORIN_COPYRIGHT_YEAR" \
+makensis -V2 -WX -DVERSION="$version" -DPUBLISHER="$PELORIN_PUBLISHER" -DCOPYRIGHT_YEAR="$PELORIN_COPYRIGHT_YEAR" \
     -DPROGRAM="$stage/Pelorin.exe" -DPROGRAM_SIZE="$(stat -c %s "$stage/Pelorin.exe")" -DLICENSE="$stage/LICENSE.txt" -DENTRIES="$entries" "${signing[@]}" \
     -DOUTFILE="$out/$setup_name" "$here/Pelorin.nsi"
 (cd "$out" && sha256sum "$zip_name" "$setup_name" >SHA256SUMS)

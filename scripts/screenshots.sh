@@ -7,9 +7,10 @@
 # and for three handheld files and two it refuses; and a mix of files of every kind, named in
 # three scripts, refused ones among them, at 100% and 150% and in high contrast.
 #
-# Then the setup's pages (a second setup over the first among them) and the uninstaller's
-# confirmation, at 100%; "setup" after the folder takes those alone, "languages" the dialogs in each
-# language alone, "files" the install dialog's pictures of files alone.
+# Then the setup's folder and finish pages in each of its languages, its other pages (a second
+# setup over the first among them) and the uninstaller's confirmation, at 100%; "setup" after the
+# folder takes those alone, "languages" the dialogs in each language alone, "files" the install
+# dialog's pictures of files alone.
 #
 #   scripts/screenshots.sh [folder [setup|languages|files]]     (default: docs)
 set -euo pipefail
@@ -128,36 +129,49 @@ SHOT_CONTRAST=high several_files install-dialog-mix-high-contrast.png "${mix[@]}
 fi
 [ "${2:-}" != files ] || exit 0
 
-# The setup's pages under Wine at 100%: the folder page, the message while Pelorin is open, the
-# finish page, and the uninstaller's confirmation. The setup's pages add a blank to the window's
-# caption; its folder page (the script's own) does not, nor do message boxes, which stand above the
-# window and are found first. A press that opens the folder page returns at once.
-setup_caption="Pelorin $PELORIN_VERSION Setup"
-uninstall_caption="Pelorin $PELORIN_VERSION Uninstall"
-fresh_wine_prefix "$build_dir/screenshot-prefix"
-sync_dir="$(install_sync_software "HotSync Pictures" Pelorin.exe)"
-cp "$root_dir/samples/Hello World.prc" "$sync_dir/"
-wine "$build_dir/dist/Pelorin-$PELORIN_VERSION-setup.exe" </dev/null >/dev/null 2>&1 &
-setup_pid=$!
-driver click "$setup_caption " 1
-driver press "$setup_caption " 1
-sleep 0.5
-screenshot_window "$setup_caption" "$out/setup-folder-page.png"
-driver press "$setup_caption" 1
-# The installing page has the same caption: the finish page is up once its button reads Finish.
-for _ in $(seq 100); do
-    case "$(driver text "$setup_caption " 1)" in *Finish*) break ;; esac
-    sleep 0.2
+# The setup's pages under Wine at 100%: the folder page and the finish page in each language the
+# setup speaks, with that language as the user's (Wine takes it from the locale it runs in); then,
+# in English, the message while Pelorin is open and the uninstaller's confirmation. The setup's pages add a
+# blank to the window's caption; its folder page (the script's own) does not, nor do message
+# boxes, which stand above the window and are found first. A press that opens the folder page
+# returns at once. Each language: its locale, its name, and the setup's caption (NSIS's own).
+setup_languages=("de_DE German Installation von Pelorin $PELORIN_VERSION"
+    "fr_FR French Installation de Pelorin $PELORIN_VERSION"
+    "es_ES Spanish Instalación de Pelorin $PELORIN_VERSION"
+    "it_IT Italian Installazione di Pelorin $PELORIN_VERSION"
+    "ja_JP Japanese Pelorin $PELORIN_VERSION セットアップ"
+    "C English Pelorin $PELORIN_VERSION Setup")
+for entry in "${setup_languages[@]}"; do
+    read -r locale language setup_caption <<<"$entry"
+    fresh_wine_prefix "$build_dir/screenshot-prefix"
+    # The Japanese setup's font, NSIS's "MS PGothic" (named in full-width letters), which Wine
+    # lacks, drawn in IPA's proportional Gothic as the Japanese dialogs of the program are.
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /d IPAPGothic /f \
+        </dev/null >/dev/null 2>&1
+    sync_dir="$(install_sync_software "HotSync Pictures" Pelorin.exe)"
+    cp "$root_dir/samples/Hello World.prc" "$sync_dir/"
+    export LC_ALL="$locale.UTF-8"
+    wine "$build_dir/dist/Pelorin-$PELORIN_VERSION-setup.exe" </dev/null >/dev/null 2>&1 &
+    setup_pid=$!
+    driver click "$setup_caption " 1
+    driver press "$setup_caption " 1
+    sleep 0.5
+    screenshot_window "$setup_caption" "$out/setup-folder-$language.png"
+    driver press "$setup_caption" 1
+    # The installing page has the same caption: the finish page is up once its title (1201) is.
+    driver text "$setup_caption " 1201 >/dev/null && sleep 0.5
+    screenshot_window "$setup_caption " "$out/setup-finish-$language.png"
+    driver click "$setup_caption " 1
+    wait "$setup_pid"
+    export LC_ALL=C.UTF-8
+    echo "setup, $language: ${out#"$root_dir/"}/setup-folder-$language.png," \
+        "${out#"$root_dir/"}/setup-finish-$language.png"
 done
-sleep 0.5
-screenshot_window "$setup_caption " "$out/setup-finish-page.png"
-driver click "$setup_caption " 1
-wait "$setup_pid"
-echo "setup: ${out#"$root_dir/"}/setup-folder-page.png, ${out#"$root_dir/"}/setup-finish-page.png"
+uninstall_caption="Pelorin $PELORIN_VERSION Uninstall"
 
-# Pelorin open (its prompt answered No), then the setup again, over the one installed, whose
-# Add/Remove entry is made to name an earlier version for the picture: its first page, which names
-# the version found, then its folder page's Install.
+# In the English prefix: Pelorin open (its prompt answered No), then the setup again, over the one
+# installed, whose Add/Remove entry is made to name an earlier version for the picture: its first
+# page, which names the version found, then its folder page's Install.
 wine reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pelorin' /v DisplayVersion /d 1.0.4.0 /f \
     </dev/null >/dev/null 2>&1
 wine "$sync_dir/Pelorin.exe" "$sample" </dev/null >/dev/null 2>&1 &

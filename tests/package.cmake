@@ -15,7 +15,7 @@ add_custom_command(OUTPUT ${locator_script_probe}
     VERBATIM)
 add_custom_target(locator_script_probe ALL DEPENDS ${locator_script_probe})
 
-foreach(name archive setup refusal upgrade uninstall in-use removal locator signing dialog-languages)
+foreach(name archive setup refusal upgrade uninstall in-use removal locator signing languages dialog-languages)
     add_test(NAME package_${name}
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/own-display.sh bash ${CMAKE_CURRENT_SOURCE_DIR}/package/${name}-test.sh)
     set_tests_properties(package_${name} PROPERTIES

@@ -161,6 +161,13 @@ value_names_in() {
     awk -v key="$2 [" 'index($0, key) == 1 { rest = substr($0, length(key) + 1); print substr(rest, 1, index(rest, "] ") - 1) }' "$1"
 }
 has_line() { grep -qxF -- "$2" "$1"; }
+# Whether a shortcut file names the program (it holds the target's path as 8-bit text).
+names_program() { grep -aqF "$2" "$1"; }
+# Whether a file holds a text as 16-bit (UTF-16LE) text, as a shortcut holds its arguments and comment.
+holds_wide_text() {
+    LC_ALL=C grep -qaP "$(printf '%s' "$2" | iconv -f UTF-8 -t UTF-16LE | od -An -v -tx1 | tr -s ' \n' ' ' |
+        sed 's/^ //; s/ $//; s/\([0-9a-f][0-9a-f]\) */\\x\1/g')" "$1"
+}
 
 # ---- The stand-in sync software, as its own setup leaves it.
 

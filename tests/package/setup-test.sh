@@ -10,10 +10,8 @@
 # through the Send To entry are queued for the user chosen.
 source "$(dirname "$0")/lib.sh"
 
-# Whether a shortcut file names the program (it holds the target's path as 8-bit text).
-names_program() { grep -aqF "$2" "$1"; }
-# Whether it passes the switch given (its arguments are 16-bit text).
-passes_switch() { LC_ALL=C grep -qaP "$(printf '%s' "$2" | sed 's/./&\\x00/g')" "$1"; }
+# Whether the shortcut passes the switch given (its arguments are 16-bit text).
+passes_switch() { holds_wide_text "$1" "$2"; }
 
 # Every class an extension's OpenWithProgids names, and every class Pelorin's
 # capabilities give for it, opens the installed Pelorin, as the setup left them;

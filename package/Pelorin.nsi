@@ -13,7 +13,9 @@
 ;   PROGRAM_SIZE  its size in bytes
 ;   LICENSE   the licence as a Windows text file
 ;   OUTFILE   the setup to write
-;   ENTRIES   the include made from the program's own entries (package/NsisEntries.cpp)
+;   ENTRIES   the include made from the program's own layout and entries
+;             (package/NsisEntries.cpp): the keys Pelorin reads and writes that the
+;             scripts name, ${SETTINGS_KEY} and the rest, and the entries' macros
 ;   SIGN      (when signing) the command that signs a file in place: the setup and
 ;             the uninstaller it carries are signed as makensis writes them
 ;
@@ -43,6 +45,10 @@ SetDateSave off
 !define OPENER_SWITCH "/ask"
 ; The entry of earlier versions, which opened the standard installer.
 !define EARLIER_LINK "Pelorin.lnk"
+
+; SHChangeNotify's event and flag (shlobj.h), as Pelorin sends them after its writes.
+!define SHCNE_ASSOCCHANGED 0x08000000
+!define SHCNF_IDLIST 0
 
 !define SETUP_EXIT_NO_FOLDER 10
 !define SETUP_EXIT_PELORIN_OPEN 11
@@ -117,7 +123,8 @@ Page custom FolderPageShow FolderPageLeave
 !define MUI_PAGE_CUSTOMFUNCTION_PRE un.ComposeFinishText
 !insertmacro MUI_UNPAGE_FINISH
 
-; Before the texts, which name its keys.
+; The program's keys and entries, then the standard installer's locator, which reads them.
+!include "${ENTRIES}"
 !include "${__FILEDIR__}\Locator.nsh"
 
 ; The setup speaks the user's language: Windows' UI language, as NSIS picks it
@@ -255,8 +262,6 @@ FunctionEnd
     IntOp $R0 $R0 + $R2
 !macroend
 
-!include "${ENTRIES}"
-
 Section "Pelorin" SecProgram
     SectionIn RO
     ; Pelorin may have been opened since the folder page; nothing is written yet.
@@ -286,8 +291,8 @@ Section "Pelorin" SecProgram
     ${EndIf}
     !insertmacro WriteCandidateEntries
     SetRegView default
-    ; SHCNE_ASSOCCHANGED: "Open with" lists learn of Pelorin.
-    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+    ; "Open with" lists learn of Pelorin.
+    System::Call 'shell32::SHChangeNotify(i ${SHCNE_ASSOCCHANGED}, i ${SHCNF_IDLIST}, p 0, p 0)'
 
     ; On 64-bit Windows this 32-bit setup's entry lands in the 32-bit view
     ; (WOW6432Node), which Add/Remove Programs lists too.
@@ -366,7 +371,7 @@ FunctionEnd
 ; then refuses by name.
 Function FindSyncFolder
     StrCpy $FoundWhere ""
-    !insertmacro LocatorReadValue HKCU ${HKEY_CURRENT_USER_HANDLE} "${DESKTOP_CORE_KEY}" "Path"
+    !insertmacro LocatorReadValue HKCU ${HKEY_CURRENT_USER_HANDLE} "${DESKTOP_CORE_KEY}" "${DESKTOP_PATH_VALUE}"
     StrCpy $R8 $LocatorText
     Call TrimFolder
     StrCpy $FoundFolder $R8
@@ -377,14 +382,14 @@ Function FindSyncFolder
             Return
         ${EndIf}
     ${EndIf}
-    !insertmacro LocatorReadValue HKLM ${HKEY_LOCAL_MACHINE_HANDLE} "Software\Classes\${INSTAPP_COMMAND_KEY}" ""
-    !insertmacro LocatorExpand ${HKEY_LOCAL_MACHINE_HANDLE} "Software\Classes\${INSTAPP_COMMAND_KEY}"
-    StrCpy $LocatorCut 1
+    !insertmacro LocatorReadValue HKLM ${HKEY_LOCAL_MACHINE_HANDLE} "${CLASSES_PREFIX}${STANDARD_INSTALLER_COMMAND_KEY}" ""
+    !insertmacro LocatorExpand ${HKEY_LOCAL_MACHINE_HANDLE} "${CLASSES_PREFIX}${STANDARD_INSTALLER_COMMAND_KEY}"
+    StrCpy $LocatorCut ${CUT_BEFORE_PLACEHOLDER}
     Call FolderOfRegisteredInstaller
     ${If} $R8 == ""
-        !insertmacro LocatorReadValue HKLM ${HKEY_LOCAL_MACHINE_HANDLE} "Software\Classes\${INSTALLBUDDY_COMMAND_KEY}" ""
-        !insertmacro LocatorExpand ${HKEY_LOCAL_MACHINE_HANDLE} "Software\Classes\${INSTALLBUDDY_COMMAND_KEY}"
-        StrCpy $LocatorCut 2
+        !insertmacro LocatorReadValue HKLM ${HKEY_LOCAL_MACHINE_HANDLE} "${CLASSES_PREFIX}${OTHER_INSTALLER_COMMAND_KEY}" ""
+        !insertmacro LocatorExpand ${HKEY_LOCAL_MACHINE_HANDLE} "${CLASSES_PREFIX}${OTHER_INSTALLER_COMMAND_KEY}"
+        StrCpy $LocatorCut ${CUT_BEFORE_QUOTED_PLACEHOLDER}
         Call FolderOfRegisteredInstaller
     ${EndIf}
     ${If} $R8 != ""
@@ -595,9 +600,7 @@ Function PelorinOpensEveryType
         Return
     ${EndIf}
     StrCpy $R9 yes
-    !insertmacro NoteOpener .prc
-    !insertmacro NoteOpener .pdb
-    !insertmacro NoteOpener .pqa
+    !insertmacro ForEachFileType NoteOpener
 FunctionEnd
 
 Function ComposeFinishText
@@ -724,8 +727,8 @@ Section "Uninstall"
     ${EndIf}
     !insertmacro RemoveCandidateEntries HKLM
     !insertmacro RemoveCandidateEntries HKCU
-    DeleteRegKey HKCU "Software\Pelorin"
+    DeleteRegKey HKCU "${SETTINGS_KEY}"
     DeleteRegKey HKLM "${ARP_KEY}"
-    ; SHCNE_ASSOCCHANGED: "Open with" lists forget Pelorin.
-    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+    ; "Open with" lists forget Pelorin.
+    System::Call 'shell32::SHChangeNotify(i ${SHCNE_ASSOCCHANGED}, i ${SHCNF_IDLIST}, p 0, p 0)'
 SectionEnd

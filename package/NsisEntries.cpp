@@ -1,10 +1,10 @@
 // Writes the setup's registry include (NSIS) from the program's own layout and
-// lists of entries, so that the setup reads the keys Pelorin reads, and writes,
+// lists of entries, so that the setup names the keys Pelorin names, and writes,
 // removes and hands back exactly what a start of Pelorin writes, with no copy of
 // any text to drift:
 //
 //   ${SETTINGS_KEY} and the rest   each key and value of the layout the setup's
-//                                  scripts read themselves, named for its constant
+//                                  scripts name themselves, named for its constant
 //   ForEachFileType MACRO          MACRO inserted for each file type's extension
 //   WriteCandidateEntries          the entries every start writes, machine-wide
 //   RemoveCandidateEntries ROOT    the same entries removed from HKLM or HKCU

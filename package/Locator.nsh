@@ -28,11 +28,8 @@
 !ifndef OTHER_INSTALLER_COMMAND_KEY
     !error "Locator.nsh reads the program's keys: include the generated include (ENTRIES) first"
 !endif
-; How many characters ahead of its "%" a source's command is cut: two for the
-; quoted placeholder (a space and the quote opening "%1"), one for the bare one,
-; as registry/StandardInstaller.cpp's kCutBeforeQuotedPlaceholder and kCutBeforePlaceholder.
-!define CUT_BEFORE_QUOTED_PLACEHOLDER 2
-!define CUT_BEFORE_PLACEHOLDER 1
+; How many characters ahead of its "%" a source's command is cut (CUT_BEFORE_QUOTED_PLACEHOLDER,
+; CUT_BEFORE_PLACEHOLDER) comes from the generated include too, as the layout holds it.
 ; The registry's root keys as System::Call takes them.
 !define HKEY_CLASSES_ROOT_HANDLE 0x80000000
 !define HKEY_CURRENT_USER_HANDLE 0x80000001

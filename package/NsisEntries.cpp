@@ -125,15 +125,24 @@ void WriteLayout(std::FILE* out) {
         {"STANDARD_INSTALLER_COMMAND_KEY", layout::kStandardInstallerCommandKey},
         {"INSTALLER_IN_FOLDER", cmdtext::InstallerInFolder("")},
     };
+    const struct {
+        const char* name;
+        std::size_t number;
+    } numbers[] = {
+        {"CUT_BEFORE_QUOTED_PLACEHOLDER", layout::kCutBeforeQuotedPlaceholder},
+        {"CUT_BEFORE_PLACEHOLDER", layout::kCutBeforePlaceholder},
+    };
     std::fputs(
         "; The keys Pelorin reads and writes that the setup's scripts name themselves, each\n"
         "; named for the layout's constant (registry/RegistryLayout.h): layout::kSettingsKey is\n"
         "; ${SETTINGS_KEY}. CLASSES_PREFIX is layout::kUserClassesPrefix, in front of a class\n"
         "; key's path below HKCU and HKLM alike; INSTALLER_IN_FOLDER what\n"
-        "; cmdtext::InstallerInFolder adds to the desktop software's folder.\n",
+        "; cmdtext::InstallerInFolder adds to the desktop software's folder; the CUT_ numbers how far\n"
+        "; ahead of its \"%\" a found command is cut.\n",
         out);
     for (const Define& define : defines)
         std::fprintf(out, "!define %s %s\n", define.name, Quoted(define.text).c_str());
+    for (const auto& number : numbers) std::fprintf(out, "!define %s %zu\n", number.name, number.number);
     std::fputs(
         "\n; MACRO inserted once for each file type, with its extension, in the program's order.\n"
         "!macro ForEachFileType MACRO\n",

@@ -12,11 +12,6 @@ namespace installer {
 
 namespace {
 
-// In a registered open command, "%1" follows the program's path after one
-// character (the space) or two (a space and the quote opening "%1").
-constexpr std::size_t kCutBeforeQuotedPlaceholder = 2;
-constexpr std::size_t kCutBeforePlaceholder = 1;
-
 // Not in every MinGW's headers: CreateProcess refusing a program whose manifest asks for elevation.
 constexpr DWORD kElevationRequired = 740;
 
@@ -77,14 +72,14 @@ const Starters kSystemStarters = {CreateWithProcess, OpenWithShell};
 std::string FindStandardInstaller() {
     const std::string otherInstaller = ReadCommand(layout::kOtherInstallerCommandKey);
     if (!otherInstaller.empty())
-        return cmdtext::ProgramFromCommand(otherInstaller, kCutBeforeQuotedPlaceholder);
+        return cmdtext::ProgramFromCommand(otherInstaller, layout::kCutBeforeQuotedPlaceholder);
 
     const std::string desktopFolder =
         reg::ReadText(HKEY_CURRENT_USER, layout::kDesktopCoreKey, layout::kDesktopPathValue);
     if (!desktopFolder.empty()) return cmdtext::InstallerInFolder(desktopFolder);
 
     return cmdtext::ProgramFromCommand(ReadCommand(layout::kStandardInstallerCommandKey),
-                                       kCutBeforePlaceholder);
+                                       layout::kCutBeforePlaceholder);
 }
 
 bool StartStandardInstaller(const Starters& starters) {

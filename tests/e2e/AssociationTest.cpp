@@ -558,6 +558,10 @@ TEST_P(UsersChoicePage, YesOpensThePlaceWhereTheSystemSaysAnotherOpensTheTypeAnd
     const HWND prompt = StartAndWaitForPrompt("/ask");
     ASSERT_NE(prompt, nullptr);
     driver::Click(prompt, kYes);
+    // Pelorin opens every type now, which "/ask" says in a word of its own.
+    const HWND told = driver::WaitForWindow(process.id(), "Pelorin", 20000);
+    ASSERT_NE(told, nullptr);
+    driver::Click(told, IDOK);
     EXPECT_EQ(process.Wait(20000), 0);
     EXPECT_EQ(teststore::ReadLines(dialogLog), std::vector<std::string>{});
     EXPECT_EQ(settings.Starts(pagesBefore + 1).size(), pagesBefore);

@@ -76,6 +76,8 @@ make_pelorin_the_opener() {
     start_wine "$(unix_path "$sync_folder\\Pelorin.exe")" /ask
     local pelorin=$!
     driver click "Make Default?" 1011 || fail "no prompt"
+    # The word that Pelorin now opens the types, OK.
+    driver click Pelorin 1 || fail "no word after Yes"
     wait "$pelorin" || true
 }
 earlier_opener() {

@@ -9,6 +9,7 @@
 #include "registry/RegistryValue.h"
 
 #include <string>
+#include <vector>
 
 namespace classes {
 
@@ -22,5 +23,37 @@ std::string ReadText(const char* path, const char* name);
 // user's layer where the classes root refuses it or where the user's layer holds
 // another value that would hide it. True when it wrote the value anywhere.
 bool UpdateText(const char* path, const char* name, const std::string& text);
+
+// The class keys found missing from the user's layer in one run of updates: a key missing there
+// has no subkeys there either, so none of theirs is looked for. A write forgets every key it may
+// have made.
+class UserLayerGaps {
+public:
+    bool Lacks(const std::string& path) const;
+    void NoteMissing(const std::string& path) { m_missing.push_back(path); }
+    void NoteWritten(const std::string& path);
+
+private:
+    std::vector<std::string> m_missing;
+};
+
+// One class key whose values are updated as UpdateText does, each layer's key opened once for all
+// of them: the user's layer, unless `gaps` knows it missing, and the classes root once a value is
+// not in the user's layer.
+class Key {
+public:
+    Key(const char* path, UserLayerGaps& gaps);
+    bool UpdateText(const char* name, const std::string& text);
+
+private:
+    HKEY Machine();
+
+    const char* m_path;
+    std::string m_userPath;
+    UserLayerGaps& m_gaps;
+    reg::UniqueKey m_user;
+    reg::UniqueKey m_machine;
+    bool m_machineOpened = false;
+};
 
 }  // namespace classes

@@ -31,11 +31,14 @@ constexpr int kUserLabel = -1;
 constexpr UINT_PTR kRemoveItem = 1;
 
 // A file's row, its start read and judged. A path that names no existing file is not checked:
-// it goes to the library as it always has, and the library answers for it.
+// it goes to the library as it always has, and the library answers for it. It is looked for only
+// where the check could not read the file, so that a file that opens is opened once.
 dlgtext::FileRow CheckedRow(const SelectedFile& file) {
     const std::u16string name = dlgtext::FileName(file.fullPath);
-    if (!IsExistingFile(file.fullPath)) return dlgtext::RowOf(name, nullptr);
     const handheld::Verdict verdict = handheld::CheckFile(file.fullPath);
+    const bool unread =
+        verdict.outcome == handheld::Outcome::CannotBeRead || verdict.outcome == handheld::Outcome::InUse;
+    if (unread && !IsExistingFile(file.fullPath)) return dlgtext::RowOf(name, nullptr);
     return dlgtext::RowOf(name, &verdict);
 }
 

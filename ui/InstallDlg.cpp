@@ -79,7 +79,7 @@ BOOL CInstallDlg::OnInitDialog() {
     // template has its label sixth. Moved first; the tab order, which skips a label, stays.
     ::SetWindowPos(::GetDlgItem(m_hWnd, kUserLabel), HWND_TOP, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    m_rowFont.Give(::GetDlgItem(m_hWnd, IDC_FILE_LIST));
+    m_rowPainter.Give(::GetDlgItem(m_hWnd, IDC_FILE_LIST));
 
     const int userCount = HsUserCount();
     m_userCombo.AddString(kAllUsers);
@@ -123,7 +123,7 @@ void CInstallDlg::ShowFiles() {
         m_rows.push_back(CheckedRow(files[m_rows.size()]));
         filelist::AddRow(list, m_rows.back());
     }
-    filelist::FitRowsToWidth(list, m_rows);
+    m_rowPainter.FitRowsToWidth(list, m_rows);
     ShowSummary();
 }
 
@@ -149,7 +149,7 @@ void CInstallDlg::RemoveFile(std::size_t index) {
     ::SendMessageW(list, LB_DELETESTRING, index, 0);
     // The next row takes the selection, or the last where the last was removed.
     if (!m_rows.empty()) ::SendMessageW(list, LB_SETCURSEL, std::min(index, m_rows.size() - 1), 0);
-    filelist::FitRowsToWidth(list, m_rows);
+    m_rowPainter.FitRowsToWidth(list, m_rows);
     ShowSummary();
 }
 
@@ -233,7 +233,8 @@ void CInstallDlg::OnMeasureItem(UINT id, LPARAM item) {
         Default();
         return;
     }
-    measure->itemHeight = filelist::RowHeight(::GetDlgItem(m_hWnd, IDC_FILE_LIST), m_rows[measure->itemID]);
+    measure->itemHeight =
+        m_rowPainter.RowHeight(::GetDlgItem(m_hWnd, IDC_FILE_LIST), m_rows[measure->itemID]);
 }
 
 void CInstallDlg::OnDrawItem(UINT id, LPARAM item) {
@@ -247,7 +248,7 @@ void CInstallDlg::OnDrawItem(UINT id, LPARAM item) {
         if ((draw->itemState & ODS_FOCUS) != 0) ::DrawFocusRect(draw->hDC, &draw->rcItem);
         return;
     }
-    filelist::DrawRow(*draw, m_rows[draw->itemID]);
+    m_rowPainter.DrawRow(*draw, m_rows[draw->itemID]);
 }
 
 void CInstallDlg::DoInstall() {

@@ -61,5 +61,5 @@ private:
     // One row for each file of the selection checked so far, in the selection's order: what
     // the list shows and whether the file is queued. A file is checked once, as it joins.
     std::vector<dlgtext::FileRow> m_rows;
-    filelist::RowFont m_rowFont;
+    filelist::RowPainter m_rowPainter;
 };

@@ -69,10 +69,13 @@ std::string SessionName(const std::vector<BYTE>& user) {
     std::optional<std::string> text = handover::SidText(user);
     char* sid = nullptr;
     if (!text && ConvertSidToStringSidA(const_cast<BYTE*>(user.data()), &sid)) {
-        text = sid;
+        text.emplace(sid);
         LocalFree(sid);
     }
-    if (text) name += '.' + *text;
+    if (text) {
+        name += '.';
+        name += *text;
+    }
     return name;
 }
 

@@ -2,8 +2,6 @@
 
 #include "registry/RegistryLayout.h"
 
-#include <algorithm>
-
 namespace classes {
 
 namespace {
@@ -13,8 +11,9 @@ std::string UserLayerPath(const char* path) {
 }
 
 // Whether `path` is the key `key` or one below it.
-bool Encloses(const std::string& key, const std::string& path) {
-    return path.compare(0, key.size(), key) == 0 && (path.size() == key.size() || path[key.size()] == '\\');
+bool Encloses(std::string_view key, std::string_view path) {
+    return !key.empty() && path.substr(0, key.size()) == key &&
+           (path.size() == key.size() || path[key.size()] == '\\');
 }
 
 }  // namespace
@@ -34,16 +33,13 @@ bool UpdateText(const char* path, const char* name, const std::string& text) {
     return Key(path, gaps).UpdateText(name, text);
 }
 
-bool UserLayerGaps::Lacks(const std::string& path) const {
-    for (const std::string& missing : m_missing)
-        if (Encloses(missing, path)) return true;
-    return false;
+bool UserLayerGaps::Lacks(std::string_view path) const {
+    return Encloses(m_missing, path);
 }
 
-void UserLayerGaps::NoteWritten(const std::string& path) {
+void UserLayerGaps::NoteWritten(std::string_view path) {
     // The key written and every key above it may exist now.
-    const auto madeByTheWrite = [&path](const std::string& missing) { return Encloses(missing, path); };
-    m_missing.erase(std::remove_if(m_missing.begin(), m_missing.end(), madeByTheWrite), m_missing.end());
+    if (Encloses(m_missing, path)) m_missing = {};
 }
 
 Key::Key(const char* path, UserLayerGaps& gaps)

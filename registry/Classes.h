@@ -9,7 +9,7 @@
 #include "registry/RegistryValue.h"
 
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace classes {
 
@@ -24,17 +24,18 @@ std::string ReadText(const char* path, const char* name);
 // another value that would hide it. True when it wrote the value anywhere.
 bool UpdateText(const char* path, const char* name, const std::string& text);
 
-// The class keys found missing from the user's layer in one run of updates: a key missing there
-// has no subkeys there either, so none of theirs is looked for. A write forgets every key it may
-// have made.
+// The class key last found missing from the user's layer in one run of updates, which writes the
+// keys of a branch from its first down: a key missing there has no subkeys there either, so none of
+// theirs is looked for. A write forgets it where the write may have made it. It keeps a view of the
+// path it was given, which outlives the run.
 class UserLayerGaps {
 public:
-    bool Lacks(const std::string& path) const;
-    void NoteMissing(const std::string& path) { m_missing.push_back(path); }
-    void NoteWritten(const std::string& path);
+    bool Lacks(std::string_view path) const;
+    void NoteMissing(std::string_view path) { m_missing = path; }
+    void NoteWritten(std::string_view path);
 
 private:
-    std::vector<std::string> m_missing;
+    std::string_view m_missing;
 };
 
 // One class key whose values are updated as UpdateText does, each layer's key opened once for all

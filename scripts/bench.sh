@@ -114,11 +114,12 @@ declare -A mode_title=([i]="/i" [none]="(none)" [file]="file" [u]="/u" [handback
 # The modes the same work is done for plainly (Baseline.exe /i, /sync, /install).
 same_modes=(i none file)
 
-# The programs a mode is timed with, in turn: Pelorin; the same work done plainly (Same); the least
-# program of its shape (Least: Baseline.exe, which ends at once, shows an empty dialog or only tells
-# the shell); and Pelorin again (Again: the same build twice, the method's own noise).
+# The programs a mode is timed with, in turn: the same work done plainly (Same); Pelorin; Pelorin again
+# (Again: the same build twice, the method's own noise); the least program of its shape (Least:
+# Baseline.exe, which ends at once, shows an empty dialog or only tells the shell). Pelorin's run stands
+# next to the two it is set against most closely, in either order.
 programs_of() {
-    if [[ " ${same_modes[*]} " == *" $1 "* ]]; then echo Pelorin Same Least Again; else echo Pelorin Least; fi
+    if [[ " ${same_modes[*]} " == *" $1 "* ]]; then echo Same Pelorin Again Least; else echo Pelorin Least; fi
 }
 
 # The executable, tail and dialog caption of one mode for one program, in exe, args and caption.

@@ -2,6 +2,7 @@
 
 #include "app/HandoverBlock.h"
 
+#include "framework/DecimalText.h"
 #include "framework/KernelHandle.h"
 #include "framework/SystemVersion.h"
 
@@ -62,11 +63,18 @@ handover::Owner OwnerOfToken(HANDLE process) {
 // started in the same session (Run as) keeps its own dialog.
 std::string SessionName(const std::vector<BYTE>& user) {
     std::string name = "Local\\Pelorin.InstallDialog";
+    if (user.empty()) return name;
+    // The system's call reads pages of its libraries in for this alone; it is asked only for an
+    // authority of 2^31 or more, which no user's SID has.
+    std::optional<std::string> text = handover::SidText(user);
     char* sid = nullptr;
-    if (!user.empty() && ConvertSidToStringSidA(const_cast<BYTE*>(user.data()), &sid)) {
-        name += '.';
-        name += sid;
+    if (!text && ConvertSidToStringSidA(const_cast<BYTE*>(user.data()), &sid)) {
+        text.emplace(sid);
         LocalFree(sid);
+    }
+    if (text) {
+        name += '.';
+        name += *text;
     }
     return name;
 }
@@ -102,6 +110,27 @@ bool IsSameUser(const std::vector<BYTE>& one, const std::vector<BYTE>& other) {
 
 bool IsSameLevel(DWORD one, DWORD other) {
     return one != kUnreadLevel && one == other;
+}
+
+std::optional<std::string> SidText(const std::vector<BYTE>& sid) {
+    // The revision, the count of sub-authorities, the 48-bit authority with its most significant
+    // byte first, then each 32-bit sub-authority with its least significant byte first.
+    constexpr std::size_t kHead = 8;
+    if (sid.size() < kHead || sid.size() != kHead + 4 * std::size_t{sid[1]} || sid[2] != 0 || sid[3] != 0 ||
+        sid[4] >= 0x80)
+        return std::nullopt;
+    std::string text = "S";
+    const auto append = [&text](const BYTE* bytes, int first, int step) {
+        std::uint32_t number = 0;
+        for (int i = 0; i < 4; ++i) number = number << 8 | bytes[first + step * i];
+        text += '-';
+        for (const char16_t digit : uitext::DecimalText(number)) text += static_cast<char>(digit);
+    };
+    const BYTE revision[4] = {0, 0, 0, sid[0]};
+    append(revision, 0, 1);
+    append(sid.data(), 4, 1);
+    for (std::size_t at = kHead; at < sid.size(); at += 4) append(sid.data() + at, 3, -1);
+    return text;
 }
 
 }  // namespace handover

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,5 +61,10 @@ Owner OwnerOfProcess(DWORD processId);
 bool IsSameUser(const std::vector<BYTE>& one, const std::vector<BYTE>& other);
 // Whether two levels are the same: XP's none and none are; a level that could not be read is none's.
 bool IsSameLevel(DWORD one, DWORD other);
+// A SID's text from its bytes, as ConvertSidToStringSid writes it (S-1-5-21-...-1001), where its
+// identifier authority is below 2^31, as every authority Windows gives a user is; nothing for
+// another and for bytes that are no SID's layout. (That call writes an authority of 2^32 or more
+// in hexadecimal, and Wine's one from 2^31 on as a negative number.)
+std::optional<std::string> SidText(const std::vector<BYTE>& sid);
 
 }  // namespace handover

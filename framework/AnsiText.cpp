@@ -43,8 +43,12 @@ bool ToAnsi(std::u16string_view text, std::string& ansi) {
 }
 
 std::u16string PathFromCall(PathCall call, const std::u16string& path) {
-    const DWORD size = call(AsWide(path.c_str()), nullptr, 0);
+    // One call where the form fits MAX_PATH, as nearly every path does; a longer one's size is
+    // what the call answers, and a string of that size is asked for it.
+    wchar_t buffer[MAX_PATH];
+    const DWORD size = call(AsWide(path.c_str()), buffer, MAX_PATH);
     if (size == 0) return {};
+    if (size < MAX_PATH) return std::u16string(reinterpret_cast<const char16_t*>(buffer), size);
     std::u16string written(size, u'\0');
     const DWORD length = call(AsWide(path.c_str()), AsWide(written.data()), size);
     if (length == 0 || length >= size) return {};

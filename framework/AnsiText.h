@@ -20,9 +20,10 @@ inline wchar_t* AsWide(char16_t* text) {
 
 // A Windows call that gives another form of a path, as GetShortPathNameW and GetLongPathNameW do.
 using PathCall = unsigned long(__stdcall*)(const wchar_t* path, wchar_t* buffer, unsigned long size);
-// The form of `path` that `call` gives: first asked, with no buffer, for the size it needs, then
-// written into a string of that size, so that no more memory is taken than the path needs. Empty
-// where either call fails or the path grew between them.
+// The form of `path` that `call` gives: written into a buffer of MAX_PATH characters on the stack
+// and copied where it fits there, else asked again with a string of the size the call answered,
+// so that no more memory is kept than the path needs. Empty where a call fails or the path grew
+// between the two.
 std::u16string PathFromCall(PathCall call, const std::u16string& path);
 
 // A copy of 16-bit text that Windows gave.

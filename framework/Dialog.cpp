@@ -69,15 +69,18 @@ void CDialog::OnCancel() {
     EndDialog(IDCANCEL);
 }
 
-void CDialog::CenterInWorkArea() const {
+void CDialog::CenterInWorkArea(WINDOWPOS& pos) {
+    if (m_shown || (pos.flags & SWP_SHOWWINDOW) == 0) return;
+    m_shown = true;
     RECT work{};
     RECT window{};
     if (!::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0) || !::GetWindowRect(m_hWnd, &window)) return;
-    const int width = window.right - window.left;
-    const int height = window.bottom - window.top;
-    const int x = work.left + (work.right - work.left - width) / 2;
-    const int y = work.top + (work.bottom - work.top - height) / 2;
-    ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const bool sized = (pos.flags & SWP_NOSIZE) == 0;
+    const int width = sized ? pos.cx : window.right - window.left;
+    const int height = sized ? pos.cy : window.bottom - window.top;
+    pos.x = work.left + (work.right - work.left - width) / 2;
+    pos.y = work.top + (work.bottom - work.top - height) / 2;
+    pos.flags &= ~static_cast<UINT>(SWP_NOMOVE);
 }
 
 INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -85,12 +88,13 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
         auto* dialog = reinterpret_cast<CDialog*>(lParam);
         ::SetWindowLongPtrA(hwnd, DWLP_USER, lParam);
         dialog->m_hWnd = hwnd;
-        const BOOL setFocus = dialog->OnInitDialog();
-        if (dialog->m_pParent == nullptr) dialog->CenterInWorkArea();
-        return setFocus;
+        dialog->m_shown = false;
+        return dialog->OnInitDialog();
     }
     auto* dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrA(hwnd, DWLP_USER));
     if (dialog == nullptr) return FALSE;
+    if (message == WM_WINDOWPOSCHANGING && dialog->m_pParent == nullptr)
+        dialog->CenterInWorkArea(*reinterpret_cast<WINDOWPOS*>(lParam));
     if (message == WM_NCDESTROY) {
         dialog->m_hWnd = nullptr;
         ::SetWindowLongPtrA(hwnd, DWLP_USER, 0);

@@ -41,8 +41,12 @@ protected:
 private:
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void CenterInWorkArea() const;
+    // A dialog of no parent is centred in the work area as it is first shown, in the one placement
+    // that shows it (the window is not moved before): `pos` is that placement's, as
+    // WM_WINDOWPOSCHANGING gives it.
+    void CenterInWorkArea(WINDOWPOS& pos);
 
     UINT m_templateId;
     CWnd* m_pParent;
+    bool m_shown = false;
 };

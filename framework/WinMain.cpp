@@ -11,9 +11,13 @@
 
 #include <cstdlib>
 
-// The compiler's runner of the static constructors (from its own runtime library); it gives their
-// destructors to atexit.
-extern "C" void __main();
+// The linker's lists of the static objects' constructors and destructors (the .ctors and .dtors
+// sections): after a first entry that is no function, the functions in the order they were linked,
+// then a null entry. Run here rather than by the compiler's runtime library (__main), whose
+// runner brings unwind tables the program has no other use for, a section of its own.
+using StaticFunction = void (*)();
+extern "C" StaticFunction __CTOR_LIST__[];
+extern "C" StaticFunction __DTOR_LIST__[];
 // The runtime's own record of the kind of program it serves: a GUI program gets its "Runtime
 // Error!" box, as the runtime's start-up code would tell it.
 extern "C" void __cdecl __set_app_type(int type);
@@ -32,6 +36,19 @@ extern "C" int __cdecl atexit(void (*function)()) {
 
 namespace {
 
+// First to last, as the constructors ran last to first.
+void RunStaticDestructors() {
+    for (StaticFunction* destructor = __DTOR_LIST__ + 1; *destructor != nullptr; ++destructor)
+        (*destructor)();
+}
+
+void RunStaticConstructors() {
+    std::size_t count = 0;
+    while (__CTOR_LIST__[count + 1] != nullptr) ++count;
+    for (std::size_t i = count; i >= 1; --i) __CTOR_LIST__[i]();
+    atexit(RunStaticDestructors);
+}
+
 int RunTheApplication() {
     // Before anything loads a library by name.
     syslib::LeaveCurrentFolderOutOfLibrarySearch();
@@ -45,6 +62,6 @@ int RunTheApplication() {
 
 extern "C" [[noreturn]] void WinMainCRTStartup() {
     __set_app_type(kGuiProgram);
-    __main();
+    RunStaticConstructors();
     std::exit(RunTheApplication());
 }

@@ -9,6 +9,7 @@
 #include "registry/RegistryValue.h"
 
 #include <string>
+#include <string_view>
 
 namespace classes {
 
@@ -22,5 +23,38 @@ std::string ReadText(const char* path, const char* name);
 // user's layer where the classes root refuses it or where the user's layer holds
 // another value that would hide it. True when it wrote the value anywhere.
 bool UpdateText(const char* path, const char* name, const std::string& text);
+
+// The class key last found missing from the user's layer in one run of updates, which writes the
+// keys of a branch from its first down: a key missing there has no subkeys there either, so none of
+// theirs is looked for. A write forgets it where the write may have made it. It keeps a view of the
+// path it was given, which outlives the run.
+class UserLayerGaps {
+public:
+    bool Lacks(std::string_view path) const;
+    void NoteMissing(std::string_view path) { m_missing = path; }
+    void NoteWritten(std::string_view path);
+
+private:
+    std::string_view m_missing;
+};
+
+// One class key whose values are updated as UpdateText does, each layer's key opened once for all
+// of them: the user's layer, unless `gaps` knows it missing, and the classes root once a value is
+// not in the user's layer.
+class Key {
+public:
+    Key(const char* path, UserLayerGaps& gaps);
+    bool UpdateText(const char* name, const std::string& text);
+
+private:
+    HKEY Machine();
+
+    const char* m_path;
+    std::string m_userPath;
+    UserLayerGaps& m_gaps;
+    reg::UniqueKey m_user;
+    reg::UniqueKey m_machine;
+    bool m_machineOpened = false;
+};
 
 }  // namespace classes

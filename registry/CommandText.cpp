@@ -47,7 +47,10 @@ std::vector<std::string> LaunchCandidates(std::string_view path) {
     }
     if (base.find('.', nameStart) != std::string::npos) return {base};
     std::vector<std::string> candidates;
-    for (const char* extension : {".com", ".exe", ".bat", ".cmd"}) candidates.push_back(base + extension);
+    // Texts of their own, not pointers to them, which the program would keep among its data to be
+    // relocated.
+    static constexpr char kExtensions[][5] = {".com", ".exe", ".bat", ".cmd"};
+    for (const char* extension : kExtensions) candidates.push_back(base + extension);
     return candidates;
 }
 

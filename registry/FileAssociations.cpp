@@ -48,17 +48,43 @@ std::string ReadEntry(const Entry& entry) {
     return reg::ReadText(HKEY_CURRENT_USER, entry.path.c_str(), entry.name.c_str());
 }
 
-bool UpdateEntry(const Entry& entry) {
-    if (entry.root == Root::Classes)
-        return classes::UpdateText(entry.path.c_str(), entry.name.c_str(), entry.text);
-    return reg::UpdateText(HKEY_CURRENT_USER, entry.path.c_str(), entry.name.c_str(), entry.text);
+// The entries of one class key, compared through one open of each layer's key.
+bool UpdateClassKey(const Entry* first, const Entry* end, classes::UserLayerGaps& gaps) {
+    classes::Key key(first->path.c_str(), gaps);
+    bool changed = false;
+    for (const Entry* entry = first; entry != end; ++entry)
+        changed = key.UpdateText(entry->name.c_str(), entry->text) || changed;
+    return changed;
 }
 
-// Writes each entry on its own, in order, whatever became of the one before;
-// true when any was written.
-bool UpdateEntries(const std::vector<Entry>& entries) {
+// The entries of one key of the user's own, compared through one open of it.
+bool UpdateUserKey(const Entry* first, const Entry* end) {
+    const reg::UniqueKey key = reg::OpenKey(HKEY_CURRENT_USER, first->path.c_str());
     bool changed = false;
-    for (const Entry& entry : entries) changed = UpdateEntry(entry) || changed;
+    for (const Entry* entry = first; entry != end; ++entry)
+        if (reg::Compare(key.get(), entry->name.c_str(), entry->text) != reg::Holds::Same)
+            changed = reg::WriteText(HKEY_CURRENT_USER, entry->path.c_str(), entry->name.c_str(),
+                                     entry->text) == reg::Written::Yes ||
+                      changed;
+    return changed;
+}
+
+// Writes each entry that differs on its own, in order, whatever became of the one before (those of
+// Root::CurrentUser only where `userEntries` says so); true when any was written. The entries of a
+// key stand together, so each key is opened once for all of its values.
+bool UpdateEntries(const std::vector<Entry>& entries, bool userEntries = true) {
+    classes::UserLayerGaps gaps;
+    bool changed = false;
+    const Entry* const last = entries.data() + entries.size();
+    for (const Entry* first = entries.data(); first != last;) {
+        const Entry* end = first;
+        while (end != last && end->root == first->root && end->path == first->path) ++end;
+        if (first->root == Root::Classes)
+            changed = UpdateClassKey(first, end, gaps) || changed;
+        else if (userEntries)
+            changed = UpdateUserKey(first, end) || changed;
+        first = end;
+    }
     return changed;
 }
 
@@ -132,9 +158,7 @@ void WriteApplicationEntries(const char* exePath) {
     // Windows lists a name registered both for the machine and for the user twice. One of the
     // user's that an earlier start wrote beside the machine's stays as it is: after an uninstall it
     // may be the only one.
-    const bool registersForUser = !MachineRegistersTheApplication();
-    for (const Entry& entry : ApplicationEntries(exePath))
-        if (entry.root == Root::Classes || registersForUser) UpdateEntry(entry);
+    UpdateEntries(ApplicationEntries(exePath), !MachineRegistersTheApplication());
 }
 
 bool RegisterHandler(const char* extension, const char* progId, const char* friendlyName,

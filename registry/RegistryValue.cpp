@@ -33,9 +33,11 @@ void UniqueKey::reset() {
     key_ = nullptr;
 }
 
-UniqueKey OpenKey(HKEY root, const char* path) {
+UniqueKey OpenKey(HKEY root, const char* path, LONG* error) {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(root, path, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return UniqueKey();
+    const LONG result = RegOpenKeyExA(root, path, 0, KEY_QUERY_VALUE, &key);
+    if (error != nullptr) *error = result;
+    if (result != ERROR_SUCCESS) return UniqueKey();
     return UniqueKey(key);
 }
 
@@ -79,15 +81,18 @@ DWORD ReadNumber(HKEY root, const char* path, const char* name) {
 }
 
 Holds Compare(HKEY root, const char* path, const char* name, const std::string& text) {
-    const UniqueKey key = OpenKey(root, path);
-    if (!key) return Holds::Nothing;
+    return Compare(OpenKey(root, path).get(), name, text);
+}
+
+Holds Compare(HKEY key, const char* name, const std::string& text) {
+    if (key == nullptr) return Holds::Nothing;
     // Room for one byte more than the text and its NUL, so that a longer value does not read as equal.
     const DWORD textSize = static_cast<DWORD>(text.size() + 1);
     std::string stored(text.size() + 2, '\0');
     DWORD type = 0;
     DWORD size = textSize + 1;
     const LONG result =
-        RegQueryValueExA(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(stored.data()), &size);
+        RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(stored.data()), &size);
     if (result == ERROR_MORE_DATA) return Holds::Other;
     if (result != ERROR_SUCCESS) return Holds::Nothing;
     const bool same =

@@ -31,8 +31,9 @@ private:
     HKEY key_ = nullptr;
 };
 
-// Opens an existing key to read its values; empty when that is refused.
-UniqueKey OpenKey(HKEY root, const char* path);
+// Opens an existing key to read its values; empty when that is refused, and `error` (when given)
+// then says why.
+UniqueKey OpenKey(HKEY root, const char* path, LONG* error = nullptr);
 // Creates a key (and any missing parents) or opens it, to set its values; empty
 // when that fails, and `error` (when given) then says why.
 UniqueKey CreateKey(HKEY root, const char* path, LONG* error = nullptr);
@@ -60,6 +61,9 @@ DWORD ReadNumber(HKEY root, const char* path, const char* name);
 // same type and bytes, terminator included, or anything else.
 enum class Holds { Nothing, Same, Other };
 Holds Compare(HKEY root, const char* path, const char* name, const std::string& text);
+// The same for a key already open to read, so that one open serves all of its values; no key
+// (nullptr) holds nothing.
+Holds Compare(HKEY key, const char* name, const std::string& text);
 
 // What became of a write: done, refused (the key may not be created or opened
 // for writing: ERROR_ACCESS_DENIED), or failed otherwise.

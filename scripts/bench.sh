@@ -1,23 +1,28 @@
 #!/usr/bin/env bash
 # How fast and how small Pelorin.exe is, under Wine on a virtual display: every
-# mode timed against Baseline.exe (bench/), the least a program of the same
-# shape does; the registry and library calls each mode makes, against the
-# number its behaviour needs; how the no-argument mode grows with users and
-# conduits; how long checking a selection of 100 handheld files takes; the
-# sizes of both programs. It reports and does not judge: it prints each figure
-# beside its goal and exits 0 either way.
+# mode timed against Baseline.exe (bench/), in turn, round after round: against
+# the same work done plainly (for /i, the empty tail and a file), and against the
+# least a program of the same shape does; the registry and library calls each
+# mode makes, against the number its behaviour needs; how the no-argument mode
+# grows with users and conduits; how long checking a selection of 100 handheld
+# files takes; the sizes of both programs. It reports and does not judge: it
+# prints each figure beside its goal and exits 0 either way.
 #
-#   scripts/bench.sh [runs per mode, default 40]
+#   scripts/bench.sh [rounds, default 61]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/common.sh"
 
-runs="${1:-40}"
-[[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/bench.sh [runs per mode, default 40]" >&2; exit 2; }
+runs="${1:-61}"
+[[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/bench.sh [rounds, default 61]" >&2; exit 2; }
 # Runs of each size of the store; every run finds the same store, so none is discarded.
 scale_runs=5
-# How far a mode may be from the baseline in time and in peak memory, and how large the program
-# may be (the size test of the test command holds the release build to the same figure).
+# How far a mode may be from the same work done plainly, in time and in peak memory (the dialog's
+# mode: peak memory is with the dialog up); how far from the least program of its shape; and how
+# large the program may be (the size test of the test command holds the release build to the same
+# figure).
+goal_same_ratio=1.02
+goal_same_memory_ratio=1.01
 goal_ratio=1.10
 goal_memory_ratio=1.02
 goal_bytes=98304
@@ -90,33 +95,56 @@ installer_opens=5
 file_types=3  # .pdb, .pqa and .prc
 # What every start but "/u" writes (registry/AssociationEntries.cpp), found written already: class values
 # (the shell's application entry's five and its three SupportedTypes, the four of each of the program's own
-# three classes, and the three OpenWithProgids) and values of the user's own (the registered application's
-# seven, as no setup registered it for every user here).
+# three classes, and the three OpenWithProgids) in 20 keys, and values of the user's own (the registered
+# application's seven, as no setup registered it for every user here) in 3. Each key is opened once for
+# all of its values; the user's own layer of the classes is asked for the first key of each branch alone
+# (the shell's application entry's "shell" key and the entry itself, the three classes and the three
+# OpenWithProgids), as a key missing there has no keys below it.
 app_class_values=23
 app_user_values=7
+app_class_keys=20
+app_user_keys=3
+user_layer_opens=8
+# The hand-over's own calls of the registry's library in a file's start: the process token opened, its
+# user and its integrity level read (each asked for its size first), the two checked, the user's length.
+handover_calls=8
 
 modes=(i none file u handback)
 declare -A mode_title=([i]="/i" [none]="(none)" [file]="file" [u]="/u" [handback]="/u, handing back")
+# The modes the same work is done for plainly (Baseline.exe /i, /sync, /install).
+same_modes=(i none file)
+
+# The programs a mode is timed with, in turn: the same work done plainly (Same); Pelorin; Pelorin again
+# (Again: the same build twice, the method's own noise); the least program of its shape (Least:
+# Baseline.exe, which ends at once, shows an empty dialog or only tells the shell). Pelorin's run stands
+# next to the two it is set against most closely, in either order.
+programs_of() {
+    if [[ " ${same_modes[*]} " == *" $1 "* ]]; then echo Same Pelorin Again Least; else echo Pelorin Least; fi
+}
 
 # The executable, tail and dialog caption of one mode for one program, in exe, args and caption.
 choose_run() {
     local mode="$1" program="$2"
     run_mode="$mode"
     exe="$pelorin_exe"
-    [ "$program" = Baseline ] && exe="$baseline_exe"
+    [ "$program" = Same ] || [ "$program" = Least ] && exe="$baseline_exe"
     args=()
     caption=""
     case "$mode/$program" in
-        i/Pelorin) args=(/i) ;;
+        i/Pelorin | i/Again) args=(/i) ;;
         u/Pelorin | handback/Pelorin) args=(/u) ;;
-        file/Pelorin) args=("$sample_file") caption="$PELORIN_CAPTION" ;;
-        file/Baseline) args=(/dialog) caption="Baseline" ;;
-        handback/Baseline) args=(/notify) ;;
+        file/Pelorin | file/Again) args=("$sample_file") caption="$PELORIN_CAPTION" ;;
+        i/Same) args=(/i) ;;
+        none/Same) args=(/sync) ;;
+        file/Same) args=(/install "$sample_file") caption="Baseline" ;;
+        file/Least) args=(/dialog) caption="Baseline" ;;
+        handback/Least) args=(/notify) ;;
     esac
 }
 
-# Runs one program to its end; with a caption, the driver cancels that dialog (or presses $click_button). The
-# driver starts first, so it is already looking when the dialog appears. Sets
+# Runs one program to its end; with a caption, the driver cancels that dialog (or presses $click_button) as soon
+# as it stands drawn and the program waits for the user. The driver starts first, so it is already looking when
+# the dialog appears. Sets
 # elapsed_us (start to exit of the Windows process); its peak memory goes to
 # $work/rss and what Wine traces (WINEDEBUG=$trace_channels) to $work/trace.
 trace_channels=-all
@@ -127,7 +155,7 @@ run_program() {
     # Only before Pelorin's run, whose /u hands them back again for the next "/u".
     if [ "$run_mode/$exe" = "handback/$pelorin_exe" ]; then quiet_wine reg import "$file_types_reg"; fi
     if [ -n "$caption" ]; then
-        WINEDEBUG=-all wine "$driver_exe" click "$caption" "${click_button:-2}" </dev/null >/dev/null 2>&1 &
+        WINEDEBUG=-all wine "$driver_exe" drawn "$caption" "${click_button:-2}" </dev/null >/dev/null 2>&1 &
         driver_pid=$!
         sleep 0.5
     fi
@@ -144,7 +172,7 @@ median() { sort -n | awk '{v[NR] = $1} END {if (NR == 0) print 0; else print (NR
 # a / b, to two decimals or to as many as given third.
 ratio() { awk -v a="$1" -v b="$2" -v d="${3:-2}" 'BEGIN {printf "%.*f", d, (b > 0 ? a / b : 0)}'; }
 
-echo "Pelorin benchmark: $(wine --version), $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg), $runs runs per mode"
+echo "Pelorin benchmark: $(wine --version), $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg), $runs rounds"
 echo
 
 # ---- Calls: what each mode asks of the registry and the sync libraries, traced once.
@@ -157,26 +185,37 @@ add_need() { need[$1]=$((${need[$1]:-0} + $2)); }
 
 # What the documented behaviour takes, per mode; keys are "<mode>.<program>.<call>".
 k="i.Pelorin"
-# Each class value looked for in the user's classes (missing), then read from the classes root; each value of the
-# user's own read; all found as they would be written, so none is.
-add_need "$k.RegOpenKeyExA" $((2 * app_class_values + app_user_values))
+# Each key of the application's classes opened in the classes root, and the user's own layer asked for the first
+# key of each branch (missing there); each key of the user's own opened; each value read, all found as they would
+# be written, so none is.
+add_need "$k.RegOpenKeyExA" $((app_class_keys + user_layer_opens + app_user_keys))
 add_need "$k.RegQueryValueExA" $((app_class_values + app_user_values))
-add_need "$k.RegCloseKey" $((app_class_values + app_user_values))
-add_need "$k.RegOpenKeyExA" 1; add_need "$k.RegQueryValueExA" 1; add_need "$k.RegCloseKey" 1  # DontAsk
+add_need "$k.RegCloseKey" $((app_class_keys + app_user_keys))
 add_need "$k.RegOpenKeyExA" 1  # the setup's registration for every user, missing: nothing to query or close
-for call in "${registry_calls[@]}"; do
-    for mode in none file; do add_need "$mode.Pelorin.$call" "${need[i.Pelorin.$call]:-0}"; done
+# The same work done plainly: each key created or opened once, each value written.
+k="i.Same"
+add_need "$k.RegCreateKeyExA" $((app_class_keys + app_user_keys))
+add_need "$k.RegSetValueExA" $((app_class_values + app_user_values))
+add_need "$k.RegCloseKey" $((app_class_keys + app_user_keys))
+for program in Pelorin Same; do
+    k="i.$program"
+    add_need "$k.RegOpenKeyExA" 1; add_need "$k.RegQueryValueExA" 1; add_need "$k.RegCloseKey" 1  # DontAsk
+    for call in "${registry_calls[@]}"; do
+        for mode in none file; do add_need "$mode.$program.$call" "${need[i.$program.$call]:-0}"; done
+    done
+    k="none.$program"
+    add_need "$k.RegCreateKeyExA" "$users"; add_need "$k.RegSetValueExA" "$users"  # the backup flag, per user
+    add_need "$k.RegCloseKey" "$users"
+    add_need "$k.INSTAIDE 101" $((users + 1)); add_need "$k.INSTAIDE 102" "$users"
+    add_need "$k.UserData 145" "$users"; add_need "$k.CONDMGR 4" "$users"
+    for call in "CONDMGR 10" "CONDMGR 101" "UserData 114"; do add_need "$k.$call" $((users * conduits)); done
+    k="file.$program"
+    add_need "$k.RegOpenKeyExA" 1; add_need "$k.RegQueryValueExA" 1; add_need "$k.RegCloseKey" 1  # LastUser
+    add_need "$k.INSTAIDE 101" 1; add_need "$k.INSTAIDE 102" "$users"
 done
-k="none.Pelorin"
-add_need "$k.RegCreateKeyExA" "$users"; add_need "$k.RegSetValueExA" "$users"  # the backup flag, per user
-add_need "$k.RegCloseKey" "$users"
-add_need "$k.RegOpenKeyExA" "$installer_opens"  # each place is missing: nothing to query or close
-add_need "$k.INSTAIDE 101" $((users + 1)); add_need "$k.INSTAIDE 102" "$users"
-add_need "$k.UserData 145" "$users"; add_need "$k.CONDMGR 4" "$users"
-for call in "CONDMGR 10" "CONDMGR 101" "UserData 114"; do add_need "$k.$call" $((users * conduits)); done
-k="file.Pelorin"
-add_need "$k.RegOpenKeyExA" 1; add_need "$k.RegQueryValueExA" 1; add_need "$k.RegCloseKey" 1  # LastUser
-add_need "$k.INSTAIDE 101" 1; add_need "$k.INSTAIDE 102" "$users"
+add_need "none.Pelorin.RegOpenKeyExA" "$installer_opens"  # each place is missing: nothing to query or close
+add_need "none.Same.RegOpenKeyExA" 3                      # each of the three places once, through the merged view
+add_need "file.Pelorin.other" "$handover_calls"
 # Per file type: the chosen program read, and written only when it differs, then the installer looked for.
 for mode in u handback; do
     k="$mode.Pelorin"
@@ -185,7 +224,7 @@ for mode in u handback; do
 done
 add_need "handback.Pelorin.RegCreateKeyExA" "$file_types"; add_need "handback.Pelorin.RegSetValueExA" "$file_types"
 add_need "handback.Pelorin.RegCloseKey" "$file_types"
-for mode in "${modes[@]}"; do add_need "$mode.Baseline.INSTAIDE 101" 1; add_need "$mode.Baseline.CONDMGR 4" 1; done
+for mode in "${modes[@]}"; do add_need "$mode.Least.INSTAIDE 101" 1; add_need "$mode.Least.CONDMGR 4" 1; done
 
 # The advapi32 calls made from the program's own image, in its own process: relay
 # lines whose return address lies in the image (Wine's DLLs call the registry too).
@@ -216,12 +255,14 @@ count_library_calls() {
 # Relay only the registry library, and only for the traced runs.
 quiet_wine reg add 'HKCU\Software\Wine\Debug' /v RelayInclude /d 'advapi32.*' /f
 trace_channels=+pid,+loaddll,+relay
+# The same work done plainly first: Pelorin's run then finds the registry as that program leaves it.
+traced_programs() { if [[ " ${same_modes[*]} " == *" $1 "* ]]; then echo Same Pelorin Least; else echo Pelorin Least; fi; }
 for mode in "${modes[@]}"; do
-    for program in Pelorin Baseline; do
+    for program in $(traced_programs "$mode"); do
         choose_run "$mode" "$program"
         rm -f "$sync_dir/calls.log"
         run_program || echo "note: the traced run of $program in mode ${mode_title[$mode]} failed"
-        count_registry_calls "$mode.$program" "$program.exe"
+        count_registry_calls "$mode.$program" "${exe##*\\}"
         count_library_calls "$mode.$program"
     done
 done
@@ -240,7 +281,9 @@ calls_row() {
         if [ "$list_name" = registry_calls ]; then [[ "$call" == *" "* ]] && continue; else [[ "$call" == *" "* ]] || continue; fi
         [[ " ${list[*]} " == *" $call "* ]] || others=$((others + got[$entry]))
     done
-    echo "$row 0/$others"
+    local others_needed=0
+    [ "$list_name" = registry_calls ] && others_needed="${need[$key.other]:-0}"
+    echo "$row $others_needed/$others"
 }
 
 calls_match=yes
@@ -251,7 +294,7 @@ print_calls_table() {
     printf ' %14s' "$@" other
     printf ' %5s\n' match
     for mode in "${modes[@]}"; do
-        for program in Pelorin Baseline; do
+        for program in $(traced_programs "$mode"); do
             local row match=yes cell
             row="$(calls_row "$mode.$program" "$list_name")"
             for cell in $row; do [ "${cell%/*}" = "${cell#*/}" ] || match=no; done
@@ -271,53 +314,74 @@ echo "Sync libraries (lines of the stand-ins' calls.log):"
 print_calls_table library_calls "${library_calls[@]// /:}"
 echo
 
-# ---- Wall time and peak memory, every mode round-robin against the baseline.
+# ---- Wall time and peak memory, every mode's programs in turn, round after round.
 
 set_call_log off
-for mode in "${modes[@]}"; do : >"$work/$mode.Pelorin"; : >"$work/$mode.Baseline"; done
-# One run of round $round as chosen; after the warm-up round its time and peak memory go to the file given.
+for mode in "${modes[@]}"; do for program in $(programs_of "$mode"); do : >"$work/$mode.$program"; done; done
+# One run of round $round as chosen; after the warm-up round its round, time and peak memory go to the file given.
 timed_run() {
     local file="$1" what="$2"
     if run_program; then
-        if [ "$round" -gt 0 ]; then echo "$elapsed_us $(tail -n 1 "$work/rss")" >>"$file"; fi
+        if [ "$round" -gt 0 ]; then echo "$round $elapsed_us $(tail -n 1 "$work/rss")" >>"$file"; fi
     else
         echo "note: run $round of $what failed" >&2
     fi
 }
-echo "Timing $((runs + 1)) rounds (the first a warm-up) of ${#modes[@]} modes x 2 programs..." >&2
+echo "Timing $((runs + 1)) rounds (the first a warm-up) of ${#modes[@]} modes, each with its programs in turn..." >&2
 for ((round = 0; round <= runs; round++)); do
     for mode in "${modes[@]}"; do
-        for program in Pelorin Baseline; do
+        programs="$(programs_of "$mode")"
+        # Every other round in the opposite order, so that no program always runs after the same one.
+        ((round % 2 == 0)) || programs="$(echo "$programs" | tr ' ' '\n' | tac | tr '\n' ' ')"
+        for program in $programs; do
             choose_run "$mode" "$program"
             timed_run "$work/$mode.$program" "$program in mode ${mode_title[$mode]}"
         done
     done
 done
 
-time_ratios="" memory_ratios=""
-echo "Wall time (start to exit, median ms) and peak memory (max RSS, median KiB) per mode"
-printf '%-16s %10s %10s %6s %11s %11s %6s %5s\n' mode Pelorin Baseline ratio "Pelorin KiB" "Baseline KiB" ratio runs
-for mode in "${modes[@]}"; do
-    p_ms="$(cut -d' ' -f1 "$work/$mode.Pelorin" | median | awk '{printf "%.1f", $1 / 1000}')"
-    b_ms="$(cut -d' ' -f1 "$work/$mode.Baseline" | median | awk '{printf "%.1f", $1 / 1000}')"
-    p_kib="$(cut -d' ' -f2 "$work/$mode.Pelorin" | median)"
-    b_kib="$(cut -d' ' -f2 "$work/$mode.Baseline" | median)"
-    time_ratio="$(ratio "$p_ms" "$b_ms")"
-    # To a tenth of a percent: the goal is 2 % over the baseline.
-    memory_ratio="$(ratio "$p_kib" "$b_kib" 3)"
-    n="$(wc -l <"$work/$mode.Pelorin")"
-    [ "$n" = "$(wc -l <"$work/$mode.Baseline")" ] || n="$n/$(wc -l <"$work/$mode.Baseline")"
-    printf '%-16s %10s %10s %6s %11s %11s %6s %5s\n' "${mode_title[$mode]}" "$p_ms" "$b_ms" "$time_ratio" \
-        "$p_kib" "$b_kib" "$memory_ratio" "$n"
-    time_ratios+="${time_ratios:+, }${mode_title[$mode]} $time_ratio"
-    memory_ratios+="${memory_ratios:+, }${mode_title[$mode]} $memory_ratio"
-done
-# The notification's own cost: the same runs against the baseline that tells the shell nothing.
-plain_ms="$(cut -d' ' -f1 "$work/u.Baseline" | median)"
-plain_kib="$(cut -d' ' -f2 "$work/u.Baseline" | median)"
-echo "\"/u, handing back\" against the baseline that tells the shell nothing:" \
-    "time $(ratio "$(cut -d' ' -f1 "$work/handback.Pelorin" | median)" "$plain_ms")," \
-    "memory $(ratio "$(cut -d' ' -f2 "$work/handback.Pelorin" | median)" "$plain_kib")"
+# A program's median of one column of its runs: 2, the time (shown in ms), or 3, the peak memory (KiB).
+column_median() { cut -d' ' -f"$2" "$1" | median | awk -v c="$2" '{if (c == 2) printf "%.1f", $1 / 1000; else print $1}'; }
+# The median, over the rounds both programs ran in, of each round's ratio of their column.
+pair_ratio() {
+    awk -v c="$3" 'NR == FNR {a[$1] = $c; next} ($1 in a) && $c > 0 {print a[$1] / $c}' "$1" "$2" | median |
+        awk '{printf "%.3f", $1}'
+}
+# The rounds both programs ran in.
+pair_count() { awk 'NR == FNR {a[$1]; next} $1 in a' "$1" "$2" | wc -l; }
+
+# Pelorin against one other program of each mode that has it: median ms and KiB, and the medians of
+# the round-by-round ratios. Adds each mode's ratios to the named lists.
+compare_with() {
+    local other="$1" other_title="$2" modes_list="$3" time_list="$4" memory_list="$5" mode p o
+    local -n times="$time_list" memories="$memory_list"
+    printf '%-16s %10s %10s %6s %11s %11s %6s %5s\n' mode Pelorin "$other_title" ratio "Pelorin KiB" \
+        "$other_title KiB" ratio pairs
+    for mode in $modes_list; do
+        p="$work/$mode.Pelorin" o="$work/$mode.$other"
+        local time_ratio memory_ratio
+        time_ratio="$(pair_ratio "$p" "$o" 2)"
+        memory_ratio="$(pair_ratio "$p" "$o" 3)"
+        printf '%-16s %10s %10s %6s %11s %11s %6s %5s\n' "${mode_title[$mode]}" "$(column_median "$p" 2)" \
+            "$(column_median "$o" 2)" "$time_ratio" "$(column_median "$p" 3)" "$(column_median "$o" 3)" \
+            "$memory_ratio" "$(pair_count "$p" "$o")"
+        times+="${times:+, }${mode_title[$mode]} $time_ratio"
+        memories+="${memories:+, }${mode_title[$mode]} $memory_ratio"
+    done
+}
+
+same_times="" same_memories="" again_times="" again_memories="" least_times="" least_memories=""
+echo "Wall time (start to exit, median ms) and peak memory (max RSS, median KiB); each ratio is the median of"
+echo "the ratios of the rounds, Pelorin's run against the other's of the same round."
+echo "Against the same work done plainly (Baseline.exe /i, /sync, /install <file>):"
+compare_with Same same-work "${same_modes[*]}" same_times same_memories
+echo "Against itself, the same build twice (the method's own noise, A/A):"
+compare_with Again Pelorin "${same_modes[*]}" again_times again_memories
+echo "Against the least program of its shape (Baseline.exe: ends at once, an empty dialog, or only tells the shell):"
+compare_with Least least "${modes[*]}" least_times least_memories
+# The notification's own cost: the same runs against the least program that tells the shell nothing.
+echo "\"/u, handing back\" against the least program that tells the shell nothing:" \
+    "time $(pair_ratio "$work/handback.Pelorin" "$work/u.Least" 2), memory $(pair_ratio "$work/handback.Pelorin" "$work/u.Least" 3)"
 echo
 
 # ---- The system's question before the prompt. A start whose registry says that another program opens
@@ -341,8 +405,7 @@ quiet_wine reg add 'HKCU\Software\Pelorin' /v DontAsk /t REG_DWORD /d 1 /f
 echo "The prompt's start (registry not ours, DontAsk unset), to the prompt's No: median ms and KiB"
 for version in winxp win10; do
     printf '%-40s %8s ms %8s KiB\n' "told $version$([ "$version" = win10 ] && echo ', asking the system once' || echo ', asking nothing')" \
-        "$(cut -d' ' -f1 "$work/prompt.$version" | median | awk '{printf "%.1f", $1 / 1000}')" \
-        "$(cut -d' ' -f2 "$work/prompt.$version" | median)"
+        "$(column_median "$work/prompt.$version" 2)" "$(column_median "$work/prompt.$version" 3)"
 done
 echo
 
@@ -477,8 +540,14 @@ for name in "${!baseline_section[@]}"; do printf '%-10s %12s %12d\n' "$name" - "
 echo "(section sizes are virtual sizes in bytes; the file rounds each up to 512)"
 echo
 
-echo "Median wall time against the baseline's (goal: at most $goal_ratio): $time_ratios"
-echo "Peak memory against the baseline's (goal: at most $goal_memory_ratio): $memory_ratios"
+echo "Wall time against the same work done plainly (goal: at most $goal_same_ratio): $same_times" \
+    "(the same build twice: $again_times)"
+echo "Peak memory against the same work done plainly (goal: at most $goal_same_memory_ratio with the dialog" \
+    "up, the file's mode): $same_memories (the same build twice: $again_memories)"
+echo "Wall time against the least program of its shape (goal: at most $goal_ratio): $least_times"
+echo "Peak memory against the least program of its shape (goal: at most $goal_memory_ratio): $least_memories"
+echo "After the same work done plainly, Pelorin's /i wrote none of the entries (its comparison found each" \
+    "as it would write it): $([ "${got[i.Pelorin.RegSetValueExA]:-0}" = 0 ] && echo yes || echo no)"
 echo "Counted calls equal needed ones: $calls_match"
 echo "Pelorin.exe: $pelorin_bytes bytes (goal: at most $goal_bytes)"
 echo "What 100 files add to the dialog's appearance: ${dialog_ms:-no figure} ms (goal: at most $goal_check_ms;" \

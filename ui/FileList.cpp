@@ -30,7 +30,7 @@ int TextWidth(HDC dc, const std::u16string& text) {
 // Where a row's parts go within `row`, in the font selected into `dc`. Margins follow the
 // font's height, so they grow with the system's scale as the text does. A refused row has the
 // system's small warning icon at its left, its text beside it.
-struct Layout {
+struct RowLayout {
     POINT mark;
     RECT title;
     RECT size;
@@ -42,15 +42,15 @@ int MarkSize() {
     return GetSystemMetrics(SM_CXSMICON);
 }
 
-Layout LayOut(HDC dc, const dlgtext::FileRow& row, const std::u16string& detail, const RECT& area) {
-    const int line = TextHeight(dc, u"Ag", 0, kOneLine);
+RowLayout MeasureRow(HDC dc, const dlgtext::FileRow& row, const std::u16string& detail, const RECT& area,
+                     int line) {
     const int pad = line / 6 + 1;
     const int margin = line / 4 + 1;
     const int top = area.top + pad;
     const int mark = row.installable ? 0 : MarkSize();
     const int left = area.left + margin + (mark == 0 ? 0 : mark + margin);
     const int right = area.right - margin;
-    Layout layout{};
+    RowLayout layout{};
     layout.mark = {area.left + margin, top};
     const int sizeWidth = row.size.empty() ? 0 : TextWidth(dc, row.size);
     const int titleRight = sizeWidth == 0 ? right : right - sizeWidth - line;
@@ -74,11 +74,11 @@ void Draw(HDC dc, const std::u16string& text, RECT box, UINT flags) {
 
 }  // namespace
 
-RowFont::~RowFont() {
+RowPainter::~RowPainter() {
     if (m_font != nullptr) DeleteObject(m_font);
 }
 
-void RowFont::Give(HWND list) {
+void RowPainter::Give(HWND list) {
     LOGFONTW face = {};
     if (m_font != nullptr || GetObjectW(FontOf(list), sizeof(face), &face) == 0) return;
     static constexpr wchar_t kLinkingFace[] = L"MS Shell Dlg 2";
@@ -88,32 +88,48 @@ void RowFont::Give(HWND list) {
     if (m_font != nullptr) SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
 }
 
+int RowPainter::Line(HDC dc) {
+    if (m_line == 0) m_line = TextHeight(dc, u"Ag", 0, kOneLine);
+    return m_line;
+}
+
+void RowPainter::MeasuredAt(int width) {
+    if (m_rowsWidth == kNoWidth) m_rowsWidth = width;
+    if (m_rowsWidth != width) m_rowsWidth = kSeveralWidths;
+}
+
 void AddRow(HWND list, const dlgtext::FileRow& row, const uitext::Source& texts) {
     const std::u16string text = dlgtext::RowText(row, texts);
     SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-UINT RowHeight(HWND list, const dlgtext::FileRow& row) {
+UINT RowPainter::RowHeight(HWND list, const dlgtext::FileRow& row) {
     RECT client = {};
     GetClientRect(list, &client);
+    MeasuredAt(client.right);
     const HDC dc = GetDC(list);
     const HGDIOBJ oldFont = SelectObject(dc, FontOf(list));
-    const int height = LayOut(dc, row, dlgtext::DetailLine(row), client).height;
+    const int height = MeasureRow(dc, row, dlgtext::DetailLine(row), client, Line(dc)).height;
     SelectObject(dc, oldFont);
     ReleaseDC(list, dc);
     return static_cast<UINT>(height < kMostRowHeight ? height : kMostRowHeight);
 }
 
-void FitRowsToWidth(HWND list, const std::vector<dlgtext::FileRow>& rows) {
+void RowPainter::FitRowsToWidth(HWND list, const std::vector<dlgtext::FileRow>& rows) {
+    RECT client = {};
+    GetClientRect(list, &client);
+    // Every row was measured at this width already.
+    if (client.right == m_rowsWidth) return;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const UINT height = RowHeight(list, rows[index]);
         const WPARAM item = static_cast<WPARAM>(index);
         if (SendMessageW(list, LB_GETITEMHEIGHT, item, 0) != static_cast<LRESULT>(height))
             SendMessageW(list, LB_SETITEMHEIGHT, item, MAKELPARAM(height, 0));
     }
+    m_rowsWidth = client.right;
 }
 
-void DrawRow(const DRAWITEMSTRUCT& item, const dlgtext::FileRow& row) {
+void RowPainter::DrawRow(const DRAWITEMSTRUCT& item, const dlgtext::FileRow& row) {
     const HDC dc = item.hDC;
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
     FillRect(dc, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
@@ -123,7 +139,7 @@ void DrawRow(const DRAWITEMSTRUCT& item, const dlgtext::FileRow& row) {
     const COLORREF oldColor = SetTextColor(dc, text);
 
     const std::u16string detail = dlgtext::DetailLine(row);
-    const Layout layout = LayOut(dc, row, detail, item.rcItem);
+    const RowLayout layout = MeasureRow(dc, row, detail, item.rcItem, Line(dc));
     if (!row.installable) {
         // Shared, the system's own: it is never destroyed.
         const int mark = MarkSize();

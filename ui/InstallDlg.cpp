@@ -31,11 +31,14 @@ constexpr int kUserLabel = -1;
 constexpr UINT_PTR kRemoveItem = 1;
 
 // A file's row, its start read and judged. A path that names no existing file is not checked:
-// it goes to the library as it stands, and the library answers for it.
+// it goes to the library as it stands, and the library answers for it. It is looked for only
+// where the check could not read the file, so that a file that opens is opened once.
 dlgtext::FileRow CheckedRow(const SelectedFile& file, const uitext::Source& texts) {
     const std::u16string name = dlgtext::FileName(file.fullPath);
-    if (!IsExistingFile(file.fullPath)) return dlgtext::RowOf(name, nullptr, texts);
     const handheld::Verdict verdict = handheld::CheckFile(file.fullPath);
+    const bool unread =
+        verdict.outcome == handheld::Outcome::CannotBeRead || verdict.outcome == handheld::Outcome::InUse;
+    if (unread && !IsExistingFile(file.fullPath)) return dlgtext::RowOf(name, nullptr, texts);
     return dlgtext::RowOf(name, &verdict, texts);
 }
 
@@ -77,7 +80,7 @@ BOOL CInstallDlg::OnInitDialog() {
     // template has its label sixth. Moved first; the tab order, which skips a label, stays.
     ::SetWindowPos(::GetDlgItem(m_hWnd, kUserLabel), HWND_TOP, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    m_rowFont.Give(::GetDlgItem(m_hWnd, IDC_FILE_LIST));
+    m_rowPainter.Give(::GetDlgItem(m_hWnd, IDC_FILE_LIST));
 
     const int userCount = HsUserCount();
     // "All" in the user's language; what is stored for it stays "All".
@@ -123,7 +126,7 @@ void CInstallDlg::ShowFiles() {
         m_rows.push_back(CheckedRow(files[m_rows.size()], m_texts));
         filelist::AddRow(list, m_rows.back(), m_texts);
     }
-    filelist::FitRowsToWidth(list, m_rows);
+    m_rowPainter.FitRowsToWidth(list, m_rows);
     ShowSummary();
 }
 
@@ -149,7 +152,7 @@ void CInstallDlg::RemoveFile(std::size_t index) {
     ::SendMessageW(list, LB_DELETESTRING, index, 0);
     // The next row takes the selection, or the last where the last was removed.
     if (!m_rows.empty()) ::SendMessageW(list, LB_SETCURSEL, std::min(index, m_rows.size() - 1), 0);
-    filelist::FitRowsToWidth(list, m_rows);
+    m_rowPainter.FitRowsToWidth(list, m_rows);
     ShowSummary();
 }
 
@@ -234,7 +237,8 @@ void CInstallDlg::OnMeasureItem(UINT id, LPARAM item) {
         Default();
         return;
     }
-    measure->itemHeight = filelist::RowHeight(::GetDlgItem(m_hWnd, IDC_FILE_LIST), m_rows[measure->itemID]);
+    measure->itemHeight =
+        m_rowPainter.RowHeight(::GetDlgItem(m_hWnd, IDC_FILE_LIST), m_rows[measure->itemID]);
 }
 
 void CInstallDlg::OnDrawItem(UINT id, LPARAM item) {
@@ -248,7 +252,7 @@ void CInstallDlg::OnDrawItem(UINT id, LPARAM item) {
         if ((draw->itemState & ODS_FOCUS) != 0) ::DrawFocusRect(draw->hDC, &draw->rcItem);
         return;
     }
-    filelist::DrawRow(*draw, m_rows[draw->itemID]);
+    m_rowPainter.DrawRow(*draw, m_rows[draw->itemID]);
 }
 
 void CInstallDlg::DoInstall() {

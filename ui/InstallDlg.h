@@ -62,7 +62,7 @@ private:
     // One row for each file of the selection checked so far, in the selection's order: what
     // the list shows and whether the file is queued. A file is checked once, as it joins.
     std::vector<dlgtext::FileRow> m_rows;
-    filelist::RowFont m_rowFont;
+    filelist::RowPainter m_rowPainter;
     // The dialog's words, in the language of its template.
     uitext::Source m_texts;
 };

@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -74,6 +75,53 @@ INSTANTIATE_TEST_SUITE_P(
                    kOther},
         UpdateCase{"TheUsersLayerHoldsAValueTooLongToRead", kTooLong, kOurs, false, true, kOurs, kOurs}),
     [](const testing::TestParamInfo<UpdateCase>& tested) { return std::string(tested.param.what); });
+
+// One run of updates, key after key, as every start writes its entries: a key found missing from the
+// user's layer keeps the keys below it from being looked for there, and no other key.
+TEST(ClassesKeys, AKeyMissingFromTheUsersLayerSpeaksForNoOtherAndOneWrittenThereIsReadAgain) {
+    constexpr char kClass[] = "Pelorin.pdb";
+    constexpr char kAlike[] = "Pelorin.pdbx";  // begins like kClass, and is no key below it
+    const std::string kUserClass = std::string("Software\\Classes\\") + kClass;
+    const struct {
+        const char* what;
+        std::vector<const char*> keys;  // each updated to kOurs in turn, through one run
+        const char* classHolds;         // what the classes root's kClass holds
+        bool classRefused;              // and whether it refuses writing
+        std::vector<bool> reportsWrite;
+    } cases[] = {
+        {"a key the user's layer lacks, then one below it",
+         {kClass, "Pelorin.pdb\\DefaultIcon"},
+         kOther,
+         false,
+         {true, true}},
+        {"a key that only begins like a missing one is read from the user's layer",
+         {kClass, kAlike},
+         kOurs,
+         false,
+         {false, false}},
+        {"a key the run wrote into the user's layer holds the value there",
+         {kClass, kClass},
+         kOther,
+         true,
+         {true, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testreg::ScratchRegistry registry;
+        // The user's layer holds kAlike as it should be; the classes root another value under it.
+        testreg::SetText(HKEY_CURRENT_USER, std::string("Software\\Classes\\") + kAlike, "", kOurs);
+        testreg::SetText(HKEY_CLASSES_ROOT, kAlike, "", kOther);
+        testreg::SetText(HKEY_CLASSES_ROOT, kClass, "", c.classHolds);
+        if (c.classRefused) testreg::MakeReadOnly(HKEY_CLASSES_ROOT, kClass);
+        classes::UserLayerGaps gaps;
+        for (std::size_t i = 0; i < c.keys.size(); ++i)
+            EXPECT_EQ(classes::Key(c.keys[i], gaps).UpdateText("", kOurs), c.reportsWrite[i]) << c.keys[i];
+        EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, kAlike, ""), TextValue(kOther)) << "hidden by the user's layer";
+        EXPECT_EQ(GetRaw(HKEY_CLASSES_ROOT, kClass, ""), TextValue(c.classRefused ? kOther : kOurs));
+        EXPECT_EQ(GetRaw(HKEY_CURRENT_USER, kUserClass, ""),
+                  c.classRefused ? TextValue(kOurs) : testreg::RawValue{});
+    }
+}
 
 TEST(ClassesRead, TheUsersLayerFirstWhereItHoldsTheValue) {
     const struct {

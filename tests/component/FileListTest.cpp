@@ -13,20 +13,19 @@ namespace {
 constexpr int kListId = 100;
 constexpr wchar_t kOwnerClass[] = L"PelorinFileListTestOwner";
 
-// The list's owner, which answers the list's WM_MEASUREITEM from the rows it was given.
-LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_MEASUREITEM && wParam == kListId) {
-        const auto* rows =
-            reinterpret_cast<const std::vector<dlgtext::FileRow>*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-        measure->itemHeight = filelist::RowHeight(GetDlgItem(window, kListId), (*rows)[measure->itemID]);
-        return TRUE;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
 class FileList : public testing::Test {
 protected:
+    // The list's owner, which answers the list's WM_MEASUREITEM from the rows it was given.
+    static LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_MEASUREITEM && wParam == kListId) {
+            auto* test = reinterpret_cast<FileList*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+            auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+            measure->itemHeight = test->painter.RowHeight(test->list, test->rows[measure->itemID]);
+            return TRUE;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+
     void SetUp() override {
         WNDCLASSW ownerClass = {};
         ownerClass.lpfnWndProc = OwnerProc;
@@ -36,7 +35,7 @@ protected:
         owner = CreateWindowW(kOwnerClass, L"", WS_OVERLAPPEDWINDOW, 0, 0, 400, 500, nullptr, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(owner, nullptr);
-        SetWindowLongPtrW(owner, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&rows));
+        SetWindowLongPtrW(owner, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         // The install dialog's list, as its template makes it, and one as wide as the first
         // leaves its rows beside its scroll bar.
         list = MakeList(kListId, 200, WS_VSCROLL);
@@ -73,8 +72,8 @@ protected:
     dlgtext::FileRow RowThatWrapsBesideTheScrollBar() {
         dlgtext::FileRow row{u"Long Reason", u"Not a handheld file:", u"", false, u"", false};
         for (int word = 0; word < 100; ++word) {
-            wholeWidthHeight = filelist::RowHeight(list, row);
-            narrowHeight = filelist::RowHeight(narrowList, row);
+            wholeWidthHeight = probe.RowHeight(list, row);
+            narrowHeight = probe.RowHeight(narrowList, row);
             if (narrowHeight != wholeWidthHeight) return row;
             row.detail += u" words";
         }
@@ -86,6 +85,9 @@ protected:
     HWND list = nullptr;
     HWND narrowList = nullptr;
     std::vector<dlgtext::FileRow> rows;
+    // The list's own, which measures its rows, and one that measures rows for the test alone.
+    filelist::RowPainter painter;
+    filelist::RowPainter probe;
     UINT wholeWidthHeight = 0;
     UINT narrowHeight = 0;
 };
@@ -99,7 +101,7 @@ TEST_F(FileList, RowsMeasuredBeforeTheScrollBarCameAreMeasuredAgainAtTheNarrower
     ASSERT_TRUE(ShowsScrollBar()) << "the rows overflow the list";
     EXPECT_EQ(HeightOf(0), static_cast<LRESULT>(wholeWidthHeight)) << "measured as it was added";
 
-    filelist::FitRowsToWidth(list, rows);
+    painter.FitRowsToWidth(list, rows);
     EXPECT_TRUE(ShowsScrollBar());
     RECT client = {};
     RECT narrowClient = {};
@@ -108,15 +110,24 @@ TEST_F(FileList, RowsMeasuredBeforeTheScrollBarCameAreMeasuredAgainAtTheNarrower
     ASSERT_EQ(client.right, narrowClient.right) << "the scroll bar takes its width";
     EXPECT_EQ(HeightOf(0), static_cast<LRESULT>(narrowHeight));
     for (std::size_t index = 0; index < rows.size(); ++index)
-        EXPECT_EQ(HeightOf(index), static_cast<LRESULT>(filelist::RowHeight(list, rows[index])))
+        EXPECT_EQ(HeightOf(index), static_cast<LRESULT>(probe.RowHeight(list, rows[index])))
             << "row " << index;
+
+    // Rows removed until the scroll bar goes: the rest take the whole width again.
+    while (ShowsScrollBar() && rows.size() > 1) {
+        rows.pop_back();
+        SendMessageW(list, LB_DELETESTRING, rows.size(), 0);
+    }
+    ASSERT_FALSE(ShowsScrollBar());
+    painter.FitRowsToWidth(list, rows);
+    EXPECT_EQ(HeightOf(0), static_cast<LRESULT>(wholeWidthHeight));
 }
 
 TEST_F(FileList, RowsThatFitKeepTheWholeWidth) {
     Add(RowThatWrapsBesideTheScrollBar());
     Add({u"Hello World", u"Application", u"1 KB", true, u"Hello World.prc", false});
     ASSERT_FALSE(ShowsScrollBar());
-    filelist::FitRowsToWidth(list, rows);
+    painter.FitRowsToWidth(list, rows);
     EXPECT_FALSE(ShowsScrollBar());
     EXPECT_EQ(HeightOf(0), static_cast<LRESULT>(wholeWidthHeight));
 }

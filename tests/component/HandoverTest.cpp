@@ -10,7 +10,9 @@
 #include <sddl.h>
 
 #include <fstream>
+#include <cstdint>
 #include <ios>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -192,6 +194,69 @@ TEST(Owner, IsTheSameUserOnlyForTheSameReadableSid) {
         {"neither read", unread, unread, false},
     };
     for (const auto& c : cases) EXPECT_EQ(handover::IsSameUser(c.one, c.other), c.same) << c.what;
+}
+
+// A SID of that identifier authority and those sub-authorities, byte for byte.
+std::vector<BYTE> RawSid(std::uint64_t authority, const std::vector<DWORD>& subAuthorities) {
+    std::vector<BYTE> sid = {SID_REVISION, static_cast<BYTE>(subAuthorities.size())};
+    for (int shift = 40; shift >= 0; shift -= 8) sid.push_back(static_cast<BYTE>(authority >> shift));
+    for (const DWORD sub : subAuthorities)
+        for (int shift = 0; shift < 32; shift += 8) sid.push_back(static_cast<BYTE>(sub >> shift));
+    return sid;
+}
+
+// The system's own text of a SID, in ASCII (which every SID's text is).
+std::string SystemsText(std::vector<BYTE> sid) {
+    LPWSTR text = nullptr;
+    if (!ConvertSidToStringSidW(sid.data(), &text)) return "(refused)";
+    std::string ascii;
+    for (const wchar_t* c = text; *c != L'\0'; ++c) ascii.push_back(static_cast<char>(*c));
+    LocalFree(text);
+    return ascii;
+}
+
+// The mutex's name carries the user's SID as text, made from its bytes; the system, which reads
+// pages of its libraries in for that, is asked only for an authority of 2^31 or more (which it
+// writes in hexadecimal from 2^32 on, and Wine's from 2^31 on as a negative number).
+TEST(Owner, TheSidsTextIsTheSystemsOwnWhereverItIsMadeFromItsBytes) {
+    const struct {
+        const char* what;
+        std::uint64_t authority;
+        std::vector<DWORD> subAuthorities;
+    } cases[] = {
+        {"a user of a domain or of this PC", 5, {21, 3623811015, 3361044348, 30300820, 1013}},
+        {"the system", 5, {18}},
+        {"everyone", 1, {0}},
+        {"the null authority", 0, {0}},
+        {"the administrators", 5, {32, 544}},
+        {"an integrity level", 16, {0x3000}},
+        {"an app container", 15, {2, 1, 2, 3, 4, 5, 6, 7}},
+        {"no sub-authority", 5, {}},
+        {"fifteen, the most, each the largest", 5, std::vector<DWORD>(15, 0xFFFFFFFF)},
+        {"the largest authority below 2^31", 0x7FFFFFFF, {1}},
+        {"2^31", 0x80000000, {1}},
+        {"the largest authority below 2^32", 0xFFFFFFFF, {1}},
+        {"2^32", 0x100000000, {1}},
+        {"the largest authority", 0xFFFFFFFFFFFF, {1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<BYTE> sid = RawSid(c.authority, c.subAuthorities);
+        ASSERT_TRUE(IsValidSid(sid.data()));
+        const std::optional<std::string> text = handover::SidText(sid);
+        if (c.authority < 0x80000000)
+            EXPECT_EQ(text.value_or("(none)"), SystemsText(sid));
+        else
+            EXPECT_FALSE(text) << "the system writes " << SystemsText(sid);
+    }
+    const std::vector<BYTE> ours = handover::OwnerOfProcess(GetCurrentProcessId()).user;
+    EXPECT_EQ(handover::SidText(ours).value_or("(none)"), SystemsText(ours)) << "this process's user";
+
+    const std::vector<BYTE> user = RawSid(5, {21, 1, 2, 3, 1001});
+    for (const std::vector<BYTE>& bytes :
+         {std::vector<BYTE>(), std::vector<BYTE>(user.begin(), user.begin() + 7),
+          std::vector<BYTE>(user.begin(), user.end() - 1)})
+        EXPECT_FALSE(handover::SidText(bytes)) << bytes.size() << " bytes: no SID's layout";
 }
 
 TEST(Owner, IsTheSameLevelOnlyForAnEqualReadableOne) {

@@ -6,6 +6,8 @@
 //   PelorinDriver click  <caption> <id>          presses a button (or ticks a box)
 //   PelorinDriver press  <caption> <id>          presses a button and returns at once, where what the button
 //                                                opens runs a message loop of its own (a setup's custom page)
+//   PelorinDriver drawn  <caption> <id>          presses a button as soon as the window stands drawn and its
+//                                                program waits for the user (the benchmark's timed runs)
 //   PelorinDriver items  <caption> <id>          prints a combo box's or a list box's entries, one a line
 //   PelorinDriver text   <caption> <id>          prints a control's text, from the first window with that
 //                                                caption that has the control (a message box's text is
@@ -66,6 +68,29 @@ void PrintLine(const std::wstring& text) {
     std::printf("%s\n", bytes.c_str());
 }
 
+// Looks for the window every millisecond, not every 50 as the other commands do: the benchmark times the
+// program from its start to its end, and a late look would count as its time.
+HWND WaitForWindowClosely(const char* caption) {
+    const DWORD start = GetTickCount();
+    do {
+        const HWND window = FindWindowA(nullptr, caption);
+        if (window != nullptr && IsWindowVisible(window)) return window;
+        Sleep(1);
+    } while (GetTickCount() - start < 30000);
+    return nullptr;
+}
+
+// Waits until the program of `window` has drawn what it shows and waits for input: its message loop
+// then finds nothing left to do, drawing included, since a window's painting comes before idleness.
+void WaitUntilDrawn(HWND window) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, processId);
+    if (process == nullptr) return;
+    WaitForInputIdle(process, 10000);
+    CloseHandle(process);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,8 +106,10 @@ int main(int argc, char** argv) {
     const char* command = argv[1];
     const int id = argc > 3 ? std::atoi(argv[3]) : 0;
     const bool readsText = std::strcmp(command, "text") == 0 && argc > 3;
-    const HWND dialog =
-        readsText ? WaitForWindowWithControl(caption, id) : driver::WaitForWindow(0, caption, 30000);
+    const bool whenDrawn = std::strcmp(command, "drawn") == 0 && argc > 3;
+    const HWND dialog = readsText   ? WaitForWindowWithControl(caption, id)
+                        : whenDrawn ? WaitForWindowClosely(argv[2])
+                                    : driver::WaitForWindow(0, caption, 30000);
     if (dialog == nullptr) {
         std::fprintf(stderr, "no window \"%s\"\n", argv[2]);
         return 1;
@@ -94,6 +121,9 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(command, "select") == 0 && argc > 4) {
         driver::SelectComboItem(dialog, id, std::atoi(argv[4]));
     } else if (std::strcmp(command, "click") == 0 && argc > 3) {
+        SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+    } else if (whenDrawn) {
+        WaitUntilDrawn(dialog);
         SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
     } else if (std::strcmp(command, "press") == 0 && argc > 3) {
         // Posted: the window's own loop runs the press, not a sent message's handler, within

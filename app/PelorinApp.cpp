@@ -3,6 +3,7 @@
 #include "app/Start.h"
 #include "app/Handover.h"
 #include "framework/AnsiText.h"
+#include "framework/FilePath.h"
 #include "framework/CommandTail.h"
 #include "hotsync/HotSyncLibraries.h"
 #include "hotsync/NextSync.h"
@@ -31,7 +32,8 @@ BOOL CPelorinApp::InitInstance() {
 
     // Read from the line the run was given, as Windows keeps it: the ANSI tail holds "?" for a
     // character the code page lacks, and a quote or a blank may hide inside such a name.
-    const start::Start begun = start::ReadStart(cmdtail::Tail(CommandLine().c_str()), IsExistingFile);
+    const start::Start begun =
+        start::ReadStart(cmdtail::Tail(CommandLine().c_str()), filepath::IsExistingFile);
     if (begun.mode == start::Mode::HandBack) {
         bool changed = false;
         for (const layout::PalmFileType& type : layout::PalmFileTypes)
@@ -77,7 +79,7 @@ std::u16string CPelorinApp::OwnPath() const {
     if (start::IsAbsolutePath(path)) return path;
     // Started by a bare or relative name (from a console in its folder, or by another program):
     // a command naming it so would open nothing. The module's own name is always whole.
-    std::u16string module = ansitext::ModulePath();
+    std::u16string module = filepath::ModulePath();
     return module.empty() ? path : module;
 }
 

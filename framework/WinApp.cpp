@@ -1,6 +1,7 @@
 #include "framework/WinApp.h"
 
 #include "framework/AnsiText.h"
+#include "framework/FilePath.h"
 #include "framework/CommandTail.h"
 #include "framework/LazyLibrary.h"
 
@@ -29,7 +30,7 @@ int CWinApp::RunApplication(HINSTANCE instance, const char16_t* commandLine) {
     m_commandLine = commandLine;
     // Empty where the line names a file that no ANSI path names (a name outside the code page, on a
     // volume without short names).
-    m_commandTail = cmdtail::AnsiTail(commandLine, ansitext::ToAnsi, ansitext::ShortPath).value_or("");
+    m_commandTail = cmdtail::AnsiTail(commandLine, ansitext::ToAnsi, filepath::ShortPath).value_or("");
     m_lpCmdLine = m_commandTail.data();
 
     if (!InitInstance()) {

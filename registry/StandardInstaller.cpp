@@ -1,5 +1,6 @@
 #include "registry/StandardInstaller.h"
 
+#include "framework/FilePath.h"
 #include "registry/Classes.h"
 #include "registry/CommandText.h"
 #include "registry/RegistryLayout.h"
@@ -14,10 +15,6 @@ namespace {
 
 // Not in every MinGW's headers: CreateProcess refusing a program whose manifest asks for elevation.
 constexpr DWORD kElevationRequired = 740;
-
-bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
 
 // A REG_EXPAND_SZ text with the environment's variables put in (a "%1" is no
 // variable and stays); any other text as it is.
@@ -37,19 +34,10 @@ std::string ReadCommand(const char* key) {
     return Expanded(classes::Read(key, layout::kDefaultValue));
 }
 
-// The folder that holds a program's file, as a full path; empty when it cannot be formed.
-std::string FolderOf(const std::string& program) {
-    char full[MAX_PATH] = {};
-    char* name = nullptr;
-    const DWORD length = GetFullPathNameA(program.c_str(), MAX_PATH, full, &name);
-    if (length == 0 || length >= MAX_PATH || name == nullptr) return {};
-    return std::string(full, name);
-}
-
 DWORD CreateWithProcess(const std::string& file, const std::string& commandLine) {
     std::string line = commandLine;
     // In its own folder, not in the one this process was started in (often the document's).
-    const std::string folder = FolderOf(file);
+    const std::string folder = filepath::FolderOf(file);
     STARTUPINFOA startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
@@ -87,7 +75,7 @@ bool StartStandardInstaller(const Starters& starters) {
     if (installer.empty()) return false;
 
     for (const std::string& candidate : cmdtext::LaunchCandidates(installer)) {
-        if (!Exists(candidate)) continue;
+        if (!filepath::Exists(candidate)) continue;
         const DWORD error = starters.create(candidate, cmdtext::LaunchCommandLine(installer));
         // Vista and later: an installer whose manifest asks to run elevated is refused to this
         // unelevated process; the shell asks the user instead. XP never refuses so.

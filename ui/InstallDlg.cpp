@@ -38,7 +38,7 @@ dlgtext::FileRow CheckedRow(const SelectedFile& file, const uitext::Source& text
     const handheld::Verdict verdict = handheld::CheckFile(file.fullPath);
     const bool unread =
         verdict.outcome == handheld::Outcome::CannotBeRead || verdict.outcome == handheld::Outcome::InUse;
-    if (unread && !IsExistingFile(file.fullPath)) return dlgtext::RowOf(name, nullptr, texts);
+    if (unread && !filepath::IsExistingFile(file.fullPath)) return dlgtext::RowOf(name, nullptr, texts);
     return dlgtext::RowOf(name, &verdict, texts);
 }
 
@@ -181,7 +181,7 @@ void CInstallDlg::OnDropFiles(UINT drop, LPARAM) {
         std::u16string path(query(files, i, nullptr, 0), u'\0');
         query(files, i, ansitext::AsWide(path.data()), static_cast<UINT>(path.size() + 1));
         // A dropped folder is no file to install.
-        if (IsExistingFile(path)) paths.push_back(std::move(path));
+        if (filepath::IsExistingFile(path)) paths.push_back(std::move(path));
     }
     if (finish != nullptr) finish(files);
     if (m_selection == nullptr || !m_selection->IsOpen() || paths.empty()) return;

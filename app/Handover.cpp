@@ -44,7 +44,7 @@ handover::Owner OwnerOfToken(HANDLE process) {
         const BYTE* bytes = static_cast<const BYTE*>(sid);
         owner.user.assign(bytes, bytes + GetLengthSid(sid));
     }
-    if (!RunsVistaOrLater()) {
+    if (!sysversion::IsVistaOrLater()) {
         owner.level = handover::kNoLevel;
         return owner;
     }
@@ -97,7 +97,7 @@ bool HandTo(HWND receiver, const std::vector<std::string>& files) {
 namespace handover {
 
 Owner OwnerOfProcess(DWORD processId) {
-    const DWORD access = RunsVistaOrLater() ? kQueryLimitedInformation : PROCESS_QUERY_INFORMATION;
+    const DWORD access = sysversion::IsVistaOrLater() ? kQueryLimitedInformation : PROCESS_QUERY_INFORMATION;
     const KernelHandle process(OpenProcess(access, FALSE, processId));
     if (!process) return {{}, kUnreadLevel};
     return OwnerOfToken(process.get());
@@ -124,7 +124,7 @@ std::optional<std::string> SidText(const std::vector<BYTE>& sid) {
         std::uint32_t number = 0;
         for (int i = 0; i < 4; ++i) number = number << 8 | bytes[first + step * i];
         text += '-';
-        for (const char16_t digit : DecimalText(number)) text += static_cast<char>(digit);
+        for (const char16_t digit : uitext::DecimalText(number)) text += static_cast<char>(digit);
     };
     const BYTE revision[4] = {0, 0, 0, sid[0]};
     append(revision, 0, 1);
@@ -147,13 +147,13 @@ void Handover::End() {
     m_mutex.Close();
 }
 
-bool Handover::BecomeFirst(const std::vector<std::string>& files, FileSelection& selection) {
+Handover::Role Handover::BecomeFirst(const std::vector<std::string>& files, FileSelection& selection) {
     const handover::Owner own = OwnerOfToken(GetCurrentProcess());
     const std::string name = SessionName(own.user);
     // An elevated first's mutex refuses an unelevated start (and UIPI would drop its message
     // anyway, Vista on): that start shows a dialog of its own.
     m_mutex = KernelHandle(CreateMutexA(nullptr, FALSE, name.c_str()));
-    if (!m_mutex) return true;
+    if (!m_mutex) return Role::Alone;
     const char* receiverName = name.c_str() + name.find('\\') + 1;
 
     // Bounded by the clock, not by attempts: a first that hangs, or is suspended, makes every
@@ -163,12 +163,17 @@ bool Handover::BecomeFirst(const std::vector<std::string>& files, FileSelection&
         // The wait is the pause between looks too; a first that ended without letting go counts as gone.
         const DWORD wait = WaitForSingleObject(m_mutex.get(), pause);
         if (wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED) {
-            m_owned = true;
-            CreateReceiver(receiverName, selection);
-            return true;
+            if (CreateReceiver(receiverName, selection)) {
+                m_owned = true;
+                return Role::First;
+            }
+            // Without a receiver no later start could hand over: holding the mutex would only make
+            // each of them wait its whole limit.
+            ReleaseMutex(m_mutex.get());
+            return Role::Alone;
         }
         const DWORD waited = GetTickCount() - begin;
-        if (waited >= kMostWaitMs) return true;
+        if (waited >= kMostWaitMs) return Role::Alone;
         // No receiver yet (the first is starting), or no time left for a whole send: look again.
         const HWND receiver = FindWindowExA(HWND_MESSAGE, nullptr, kReceiverClass, receiverName);
         if (receiver == nullptr || waited + handover::kSendLimitMs > kMostWaitMs) continue;
@@ -179,9 +184,9 @@ bool Handover::BecomeFirst(const std::vector<std::string>& files, FileSelection&
         // or would not get them (a higher one, which drops a lower one's message, Vista on).
         const handover::Owner first = handover::OwnerOfProcess(owner);
         if (!handover::IsSameUser(first.user, own.user) || !handover::IsSameLevel(first.level, own.level))
-            return true;
+            return Role::Alone;
         // Refused or not answered: the first is installing, closing or hung. Try again.
-        if (HandTo(receiver, files)) return false;
+        if (HandTo(receiver, files)) return Role::HandedOver;
     }
 }
 

@@ -20,13 +20,19 @@ public:
     Handover(const Handover&) = delete;
     Handover& operator=(const Handover&) = delete;
 
-    // Becomes the first start, its receiver adding what later starts hand over to
-    // `selection` (true), or hands `files` (full paths) to the first (false). Where
-    // neither can be done (the mutex cannot be opened, the first's window belongs to
-    // another user or to another integrity level, or its owner cannot be read, or a
-    // first neither takes files nor lets the mutex go for about 10 s), it acts alone:
-    // true, no receiver.
-    bool BecomeFirst(const std::vector<std::string>& files, FileSelection& selection);
+    // What a start is to the others once it has looked.
+    enum class Role {
+        First,       // it owns the mutex, and its receiver adds what later starts hand over
+        Alone,       // it shows its own dialog and takes nothing from others
+        HandedOver,  // its files went to the first start's dialog: it ends
+    };
+    // Becomes the first start, its receiver adding what later starts hand over to `selection`, or
+    // hands `files` (full paths) to the first. Where neither can be done (the mutex cannot be
+    // opened, the receiver cannot be made, the first's window belongs to another user or to another
+    // integrity level, or its owner cannot be read, or a first neither takes files nor lets the
+    // mutex go for about 10 s), it acts alone, holding no mutex that would keep later starts
+    // waiting.
+    Role BecomeFirst(const std::vector<std::string>& files, FileSelection& selection);
     // Lets a later start become a new first: the receiver goes, then the mutex.
     void End();
 

@@ -1,10 +1,10 @@
 #include "app/PelorinApp.h"
 
-#include "app/CommandLine.h"
+#include "app/Start.h"
 #include "app/Handover.h"
 #include "framework/AnsiText.h"
+#include "framework/FilePath.h"
 #include "framework/CommandTail.h"
-#include "framework/EnclosingQuotes.h"
 #include "hotsync/HotSyncLibraries.h"
 #include "hotsync/NextSync.h"
 #include "registry/FileAssociations.h"
@@ -16,20 +16,7 @@
 #include "ui/MakeDefaultDlg.h"
 #include "ui/WebPage.h"
 
-#include <cstring>
 #include <optional>
-
-namespace {
-
-// The switch that only registers, as the ANSI tail and as the command line hold it.
-constexpr char kRegisterOnly[] = "/i";
-constexpr char16_t kRegisterOnlyTail[] = u"/i";
-// The switch of the setup's Start-menu entry: registers, and asks whether Pelorin should open the
-// types even where "Do not ask again" was ticked or Pelorin opens them already.
-constexpr char kAskAgain[] = "/ask";
-constexpr char16_t kAskAgainTail[] = u"/ask";
-
-}  // namespace
 
 const MessageMap* CPelorinApp::GetMessageMap() const {
     // The Help key's command, which the dialogs pass on to the application.
@@ -43,7 +30,11 @@ const MessageMap* CPelorinApp::GetMessageMap() const {
 BOOL CPelorinApp::InitInstance() {
     Enable3dControlsStatic();
 
-    if (std::strcmp(m_lpCmdLine, "/u") == 0) {
+    // Read from the line the run was given, as Windows keeps it: the ANSI tail holds "?" for a
+    // character the code page lacks, and a quote or a blank may hide inside such a name.
+    const start::Start begun =
+        start::ReadStart(cmdtail::Tail(CommandLine().c_str()), filepath::IsExistingFile);
+    if (begun.mode == start::Mode::HandBack) {
         bool changed = false;
         for (const layout::PalmFileType& type : layout::PalmFileTypes)
             changed = RestoreStandardInstaller(type.extension, type.progId) || changed;
@@ -52,18 +43,22 @@ BOOL CPelorinApp::InitInstance() {
     }
 
     // A later start of a selection hands its files to the first before anything else, and ends.
+    // A file that no ANSI path names is left out (the user is told): a start may be left with none.
     FileSelection selection;
     Handover handover;
-    const bool installsFiles = CollectFiles(selection);
+    if (begun.mode == start::Mode::Install) selection.AddNamed(begun.files);
+    const bool installsFiles = !selection.Files().empty();
     // A file whose full path no ANSI text names cannot be handed over: such a start keeps its own dialog.
     const std::optional<std::vector<std::string>> handedOver = selection.HandOverPaths();
-    if (installsFiles && handedOver && !handover.BecomeFirst(*handedOver, selection)) return TRUE;
+    if (installsFiles && handedOver &&
+        handover.BecomeFirst(*handedOver, selection) == Handover::Role::HandedOver)
+        return TRUE;
 
     // Registered as ANSI bytes that name the program; where none do, nothing is registered.
     const std::optional<std::string> exePath = ansitext::AnsiPathOf(OwnPath());
     if (exePath) {
         assoc::WriteApplicationEntries(exePath->c_str());
-        const bool asksAgain = std::strcmp(m_lpCmdLine, kAskAgain) == 0;
+        const bool asksAgain = begun.mode == start::Mode::AskAgain;
         if (asksAgain || settings::ReadDontAsk() == 0) OfferToBecomeDefault(*exePath, asksAgain);
     }
 
@@ -71,44 +66,25 @@ BOOL CPelorinApp::InitInstance() {
         RunInstallDialog(selection, handover);
         return FALSE;
     }
-    if (m_lpCmdLine[0] == '\0') {
+    if (begun.mode == start::Mode::ReadyEveryone) {
         // The count is asked again at every pass, as the user list may change.
         for (int user = 0; user < HsUserCount(); ++user) PrepareNextSync(user);
         LaunchStandardInstaller();
-        return TRUE;
     }
     return TRUE;
 }
 
-bool CPelorinApp::CollectFiles(FileSelection& selection) const {
-    // Read from the line the run was given, as Windows keeps it: the ANSI tail holds "?" for a
-    // character the code page lacks, and a quote or a blank may hide inside such a name.
-    const std::u16string_view tail = cmdtail::Tail(CommandLine().c_str());
-    std::vector<std::u16string> files = cmdline::SplitFiles(tail, IsExistingFile, FileKey);
-    if (files.empty()) {
-        if (tail.empty() || tail == kRegisterOnlyTail || tail == kAskAgainTail) return false;
-        // The whole tail is one path, named or not, as the install dialog has always taken it.
-        files.emplace_back(quotes::Enclosing(tail).inside);
-    }
-    selection.AddNamed(files);
-    return !selection.Files().empty();
-}
-
 std::u16string CPelorinApp::OwnPath() const {
-    std::u16string path = cmdline::ExePath(CommandLine().c_str());
-    if (cmdline::IsAbsolutePath(path)) return path;
+    std::u16string path = start::ExePath(CommandLine().c_str());
+    if (start::IsAbsolutePath(path)) return path;
     // Started by a bare or relative name (from a console in its folder, or by another program):
     // a command naming it so would open nothing. The module's own name is always whole.
-    std::u16string module = ansitext::ModulePath();
+    std::u16string module = filepath::ModulePath();
     return module.empty() ? path : module;
 }
 
-const char* CPelorinApp::TailForUnnamedFile() const {
-    return kRegisterOnly;
-}
-
 void CPelorinApp::OnHelp() {
-    OpenWebPage();
+    webpage::Open();
 }
 
 void CPelorinApp::OfferToBecomeDefault(const std::string& exePath, bool evenWhereOurs) const {
@@ -130,7 +106,7 @@ void CPelorinApp::OfferToBecomeDefault(const std::string& exePath, bool evenWher
     // write: show them where.
     assoc::OpenUsersChoicePage(exePath.c_str());
     // Asked for from the Start menu, where nothing else would show that it worked.
-    if (evenWhereOurs && handlesAll()) TellNowTheOpener();
+    if (evenWhereOurs && handlesAll()) CMakeDefaultDlg::TellNowTheOpener();
 }
 
 void CPelorinApp::RunInstallDialog(FileSelection& selection, Handover& handover) {

@@ -1,5 +1,5 @@
 // The application: the whole of a run is InitInstance, which does the work
-// every start shares and then one of four modes chosen by the command line.
+// every start shares and then what the start asks for (app/Start.h).
 #pragma once
 
 #include "framework/WinApp.h"
@@ -13,9 +13,6 @@ public:
     ~CPelorinApp() override = default;
 
     BOOL InitInstance() override;
-    // A file that no ANSI path names: only the work every start shares, with
-    // no dialog and nothing handed to the install library.
-    const char* TailForUnnamedFile() const override;
 
     // Named here by callers; the work, and what it does, is in
     // registry/FileAssociations.h and registry/StandardInstaller.h.
@@ -38,8 +35,5 @@ private:
     void OnHelp();
     // The prompt, unless Pelorin opens all three types; with `evenWhereOurs`, always.
     void OfferToBecomeDefault(const std::string& exePath, bool evenWhereOurs) const;
-    // Puts the files a start is to install into `selection`; false when it is to install none
-    // (no tail, "/i", or no file that an ANSI path names, which the user is told of).
-    bool CollectFiles(FileSelection& selection) const;
     void RunInstallDialog(FileSelection& selection, class Handover& handover);
 };

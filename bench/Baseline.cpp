@@ -227,8 +227,8 @@ INT_PTR CALLBACK BaselineDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
 
 // The themed controls of the manifest, readied as Pelorin readies them before a dialog.
 void PrepareControls() {
-    const auto init =
-        LazyFunction<BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*)>("comctl32.dll", "InitCommonControlsEx");
+    const auto init = syslib::LazyFunction<BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*)>(
+        "comctl32.dll", "InitCommonControlsEx");
     const INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_STANDARD_CLASSES};
     if (init != nullptr) init(&classes);
 }
@@ -268,8 +268,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR tail, int) {
     if (std::strcmp(tail, "/dialog") == 0)
         DialogBoxParamA(instance, "BASELINE", nullptr, BaselineDialogProc, 0);
     if (std::strcmp(tail, "/notify") == 0) {
-        const auto notify =
-            LazyFunction<void(WINAPI*)(LONG, UINT, LPCVOID, LPCVOID)>("shell32.dll", "SHChangeNotify");
+        const auto notify = syslib::LazyFunction<void(WINAPI*)(LONG, UINT, LPCVOID, LPCVOID)>(
+            "shell32.dll", "SHChangeNotify");
         if (notify != nullptr) notify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
     }
     return 0;

@@ -7,7 +7,7 @@ set(PELORIN_TEXT_SOURCES
     ${pelorin_text_root}/framework/EnclosingQuotes.cpp
     ${pelorin_text_root}/framework/UiLanguage.cpp
     ${pelorin_text_root}/framework/TextFill.cpp
-    ${pelorin_text_root}/app/CommandLine.cpp
+    ${pelorin_text_root}/app/Start.cpp
     ${pelorin_text_root}/app/HandoverBlock.cpp
     ${pelorin_text_root}/registry/AssociationEntries.cpp
     ${pelorin_text_root}/registry/ChoicePage.cpp

@@ -1,5 +1,7 @@
 #include "framework/AnsiText.h"
 
+#include "framework/FilePath.h"
+
 #include "framework/CommandTail.h"
 
 #include <windows.h>
@@ -42,35 +44,8 @@ bool ToAnsi(std::u16string_view text, std::string& ansi) {
     return again == text;
 }
 
-std::u16string PathFromCall(PathCall call, const std::u16string& path) {
-    // One call where the form fits MAX_PATH, as nearly every path does; a longer one's size is
-    // what the call answers, and a string of that size is asked for it.
-    wchar_t buffer[MAX_PATH];
-    const DWORD size = call(AsWide(path.c_str()), buffer, MAX_PATH);
-    if (size == 0) return {};
-    if (size < MAX_PATH) return std::u16string(reinterpret_cast<const char16_t*>(buffer), size);
-    std::u16string written(size, u'\0');
-    const DWORD length = call(AsWide(path.c_str()), AsWide(written.data()), size);
-    if (length == 0 || length >= size) return {};
-    written.resize(length);
-    return written;
-}
-
-std::u16string ShortPath(const std::u16string& path) {
-    return PathFromCall(GetShortPathNameW, path);
-}
-
-std::u16string ModulePath() {
-    std::u16string path(32768, u'\0');
-    const DWORD length = GetModuleFileNameW(nullptr, AsWide(path.data()), static_cast<DWORD>(path.size()));
-    // XP leaves a name that fills the buffer unterminated; none of this length is a path.
-    if (length == 0 || length >= path.size()) return {};
-    path.resize(length);
-    return path;
-}
-
 std::optional<std::string> AnsiPathOf(std::u16string_view path) {
-    return cmdtail::AnsiPath(path, ToAnsi, ShortPath);
+    return cmdtail::AnsiPath(path, ToAnsi, filepath::ShortPath);
 }
 
 }  // namespace ansitext

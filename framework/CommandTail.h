@@ -16,6 +16,8 @@ using LeadBytePredicate = bool (*)(unsigned char);
 // Windows hands it to a GUI program: a quoted name runs to its closing quote
 // (dropped too), an unquoted one to the first character of code 32 or less;
 // then every character of code 1 to 32 is skipped. Points into `line`.
+// Not read by the program, which takes the wide line: kept as the tests' and fuzzers' reference of
+// the rule Windows applies to an ANSI line, which the wide rule below must match.
 const char* Tail(const char* line, LeadBytePredicate isLeadByte);
 
 // The same for a command line of 16-bit code units, before any conversion.

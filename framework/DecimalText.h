@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+namespace uitext {
+
 // 32 bits on purpose: every count and size the program shows fits, and 64-bit division on a
 // 32-bit processor would bring the runtime's division routines along.
 std::u16string DecimalText(std::uint32_t number);
+
+}  // namespace uitext

@@ -6,6 +6,8 @@
 
 #include "framework/LibrarySearch.h"
 
+namespace syslib {
+
 // The named function of a system library, which is loaded (from the system
 // folder, framework/LibrarySearch.h) when first asked for and then stays loaded
 // for the rest of the run; nullptr when either is missing.
@@ -13,3 +15,5 @@ template <class Function>
 Function LazyFunction(const char* library, const char* name) {
     return FunctionOf<Function>(LoadSystemLibrary(library), name);
 }
+
+}  // namespace syslib

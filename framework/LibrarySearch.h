@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+namespace syslib {
+
 // A function of a loaded library, through the generic function type, which
 // converts to any other; nullptr when either is missing.
 template <class Function>
@@ -36,3 +38,5 @@ inline HMODULE LoadSystemLibrary(const char* name) {
         return ::LoadLibraryExA(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     return ::LoadLibraryA(name);
 }
+
+}  // namespace syslib

@@ -1,6 +1,8 @@
 #include "framework/SystemVersion.h"
 
-bool RunningSystemVersion(OSVERSIONINFOW* info) {
+namespace sysversion {
+
+bool Running(OSVERSIONINFOW* info) {
     using GetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
     const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
     if (ntdll == nullptr) return false;
@@ -12,7 +14,9 @@ bool RunningSystemVersion(OSVERSIONINFOW* info) {
     return get(info) == 0;
 }
 
-bool RunsVistaOrLater() {
+bool IsVistaOrLater() {
     OSVERSIONINFOW info;
-    return RunningSystemVersion(&info) && info.dwMajorVersion >= 6;
+    return Running(&info) && info.dwMajorVersion >= 6;
 }
+
+}  // namespace sysversion

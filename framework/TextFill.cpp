@@ -1,5 +1,7 @@
 #include "framework/TextFill.h"
 
+namespace uitext {
+
 std::u16string FillText(std::u16string_view pattern, std::initializer_list<std::u16string_view> values) {
     std::u16string text;
     text.reserve(pattern.size());
@@ -18,3 +20,5 @@ std::u16string FillText(std::u16string_view pattern, std::initializer_list<std::
     }
     return text;
 }
+
+}  // namespace uitext

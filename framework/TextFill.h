@@ -7,5 +7,9 @@
 #include <string>
 #include <string_view>
 
+namespace uitext {
+
 // A "%" followed by anything else, or by a number no value has, stays as it stands.
 std::u16string FillText(std::u16string_view pattern, std::initializer_list<std::u16string_view> values);
+
+}  // namespace uitext

@@ -1,6 +1,7 @@
 #include "framework/WinApp.h"
 
 #include "framework/AnsiText.h"
+#include "framework/FilePath.h"
 #include "framework/CommandTail.h"
 #include "framework/LazyLibrary.h"
 
@@ -27,8 +28,9 @@ CWinApp* AfxGetApp() {
 int CWinApp::RunApplication(HINSTANCE instance, const char16_t* commandLine) {
     m_hInstance = instance;
     m_commandLine = commandLine;
-    m_commandTail =
-        cmdtail::AnsiTail(commandLine, ansitext::ToAnsi, ansitext::ShortPath).value_or(TailForUnnamedFile());
+    // Empty where the line names a file that no ANSI path names (a name outside the code page, on a
+    // volume without short names).
+    m_commandTail = cmdtail::AnsiTail(commandLine, ansitext::ToAnsi, filepath::ShortPath).value_or("");
     m_lpCmdLine = m_commandTail.data();
 
     if (!InitInstance()) {
@@ -58,8 +60,8 @@ BOOL CWinApp::Enable3dControlsStatic() {
 void CWinApp::PrepareControlsLook() {
     if (!m_wantsControlsLook || m_controlsLookReady) return;
     m_controlsLookReady = true;
-    const auto init =
-        LazyFunction<BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*)>("comctl32.dll", "InitCommonControlsEx");
+    const auto init = syslib::LazyFunction<BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*)>(
+        "comctl32.dll", "InitCommonControlsEx");
     if (init == nullptr) return;
     const INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_STANDARD_CLASSES};
     init(&classes);

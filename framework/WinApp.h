@@ -30,11 +30,6 @@ public:
     // application reads its command line from, so that a line given in-process is the one used.
     const std::u16string& CommandLine() const { return m_commandLine; }
 
-    // What m_lpCmdLine holds when the command line names a file that no ANSI
-    // path names (a name outside the code page, on a volume without short
-    // names): a tail of the application's choosing that hands no file on.
-    virtual const char* TailForUnnamedFile() const { return ""; }
-
     // Asks for the system's current look of dialogs and controls. It is switched
     // on when the first dialog opens, so a run that shows none never loads the
     // controls library (a good part of a windowless run's start-up).

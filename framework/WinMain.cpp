@@ -51,7 +51,7 @@ void RunStaticConstructors() {
 
 int RunTheApplication() {
     // Before anything loads a library by name.
-    LeaveCurrentFolderOutOfLibrarySearch();
+    syslib::LeaveCurrentFolderOutOfLibrarySearch();
     CWinApp* app = AfxGetApp();
     if (app == nullptr) return -1;
     // The line as Windows keeps it: the ANSI one holds "?" for a character the code page lacks.

@@ -109,7 +109,7 @@ bool InfoInPlace(std::uint32_t offset, std::size_t listEnd, std::uint64_t dataEn
 
 // A number with the language's separator between each three digits: "137,347", "137.347".
 std::u16string GroupedDecimal(std::uint32_t number, const std::u16string& separator) {
-    const std::u16string digits = DecimalText(number);
+    const std::u16string digits = uitext::DecimalText(number);
     std::u16string text;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) text += separator;
@@ -237,16 +237,17 @@ std::u16string ReasonText(const Verdict& verdict, const uitext::Source& texts) {
             return texts.Text(uitext::Id::IDS_REASON_DAMAGED);
         case Outcome::TooLarge: {
             const std::u16string separator = texts.Text(uitext::Id::IDS_DIGIT_GROUP_SEPARATOR);
-            return FillText(
+            return uitext::FillText(
                 texts.Text(uitext::Id::IDS_REASON_TOO_LARGE),
-                {DecimalText(static_cast<std::uint32_t>(verdict.record)),
+                {uitext::DecimalText(static_cast<std::uint32_t>(verdict.record)),
                  GroupedDecimal(verdict.recordSize, separator), GroupedDecimal(kMostRecordSize, separator)});
         }
         case Outcome::CannotBeRead:
-            return FillText(texts.Text(uitext::Id::IDS_REASON_CANNOT_BE_READ),
-                            {verdict.systemReason.empty() ? FillText(texts.Text(uitext::Id::IDS_SYSTEM_ERROR),
-                                                                     {DecimalText(verdict.systemError)})
-                                                          : verdict.systemReason});
+            return uitext::FillText(
+                texts.Text(uitext::Id::IDS_REASON_CANNOT_BE_READ),
+                {verdict.systemReason.empty() ? uitext::FillText(texts.Text(uitext::Id::IDS_SYSTEM_ERROR),
+                                                                 {uitext::DecimalText(verdict.systemError)})
+                                              : verdict.systemReason});
         case Outcome::InUse:
             return texts.Text(uitext::Id::IDS_REASON_IN_USE);
         case Outcome::Handheld:
@@ -264,15 +265,16 @@ std::u16string SizeText(std::uint64_t size, const uitext::Source& texts) {
     constexpr std::uint64_t kMegabyte = std::uint64_t{1} << kMegabyteShift;
     if (size == 1) return texts.Text(uitext::Id::IDS_SIZE_ONE_BYTE);
     if (size < kKilobyte)
-        return FillText(texts.Text(uitext::Id::IDS_SIZE_BYTES),
-                        {DecimalText(static_cast<std::uint32_t>(size))});
+        return uitext::FillText(texts.Text(uitext::Id::IDS_SIZE_BYTES),
+                                {uitext::DecimalText(static_cast<std::uint32_t>(size))});
     if (size < kMegabyte)
-        return FillText(texts.Text(uitext::Id::IDS_SIZE_KILOBYTES),
-                        {DecimalText(static_cast<std::uint32_t>((size + kKilobyte - 1) >> kKilobyteShift))});
+        return uitext::FillText(
+            texts.Text(uitext::Id::IDS_SIZE_KILOBYTES),
+            {uitext::DecimalText(static_cast<std::uint32_t>((size + kKilobyte - 1) >> kKilobyteShift))});
     // Tenths of a megabyte, rounded: within 32 bits up to some 400 terabytes.
     const auto tenths = static_cast<std::uint32_t>((size * 10 + kMegabyte / 2) >> kMegabyteShift);
-    return FillText(texts.Text(uitext::Id::IDS_SIZE_MEGABYTES),
-                    {DecimalText(tenths / 10), DecimalText(tenths % 10)});
+    return uitext::FillText(texts.Text(uitext::Id::IDS_SIZE_MEGABYTES),
+                            {uitext::DecimalText(tenths / 10), uitext::DecimalText(tenths % 10)});
 }
 
 }  // namespace handheld

@@ -18,12 +18,18 @@
 ; defines ${UN}ProgramFromCommand; LocatorFindStandardInstaller, which needs it,
 ; defines ${UN}FindStandardInstaller, which leaves the path in $StandardInstaller
 ; (empty when no source gives one).
+;
+; The keys are the program's own, from the include made from its layout
+; (package/NsisEntries.cpp), included first: ${OTHER_INSTALLER_COMMAND_KEY},
+; ${DESKTOP_CORE_KEY} with ${DESKTOP_PATH_VALUE}, ${STANDARD_INSTALLER_COMMAND_KEY}.
 
 !include LogicLib.nsh
 
-!define INSTALLBUDDY_COMMAND_KEY "InstallBuddy.Document\shell\open\command"
-!define DESKTOP_CORE_KEY "Software\U.S. Robotics\Pilot Desktop\Core"
-!define INSTAPP_COMMAND_KEY "Applications\Instapp.exe\shell\open\command"
+!ifndef OTHER_INSTALLER_COMMAND_KEY
+    !error "Locator.nsh reads the program's keys: include the generated include (ENTRIES) first"
+!endif
+; How many characters ahead of its "%" a source's command is cut (CUT_BEFORE_QUOTED_PLACEHOLDER,
+; CUT_BEFORE_PLACEHOLDER) comes from the generated include too, as the layout holds it.
 ; The registry's root keys as System::Call takes them.
 !define HKEY_CLASSES_ROOT_HANDLE 0x80000000
 !define HKEY_CURRENT_USER_HANDLE 0x80000001
@@ -57,9 +63,9 @@ Var LocatorChar
 ; A class value in $LocatorText, as Windows merges the two layers, expanded where
 ; stored as REG_EXPAND_SZ.
 !macro LocatorReadClassValue KEY
-    !insertmacro LocatorReadValue HKCU ${HKEY_CURRENT_USER_HANDLE} "Software\Classes\${KEY}" ""
+    !insertmacro LocatorReadValue HKCU ${HKEY_CURRENT_USER_HANDLE} "${CLASSES_PREFIX}${KEY}" ""
     ${If} $LocatorFound == yes
-        !insertmacro LocatorExpand ${HKEY_CURRENT_USER_HANDLE} "Software\Classes\${KEY}"
+        !insertmacro LocatorExpand ${HKEY_CURRENT_USER_HANDLE} "${CLASSES_PREFIX}${KEY}"
     ${Else}
         !insertmacro LocatorReadValue HKCR ${HKEY_CLASSES_ROOT_HANDLE} "${KEY}" ""
         !insertmacro LocatorExpand ${HKEY_CLASSES_ROOT_HANDLE} "${KEY}"
@@ -126,22 +132,22 @@ FunctionEnd
 
 !macro LocatorFindStandardInstaller UN
 Function ${UN}FindStandardInstaller
-    !insertmacro LocatorReadClassValue "${INSTALLBUDDY_COMMAND_KEY}"
+    !insertmacro LocatorReadClassValue "${OTHER_INSTALLER_COMMAND_KEY}"
     ${If} $LocatorText != ""
         StrCpy $LocatorCommand $LocatorText
-        StrCpy $LocatorCut 2
+        StrCpy $LocatorCut ${CUT_BEFORE_QUOTED_PLACEHOLDER}
         Call ${UN}ProgramFromCommand
         StrCpy $StandardInstaller $LocatorCommand
         Return
     ${EndIf}
-    !insertmacro LocatorReadValue HKCU ${HKEY_CURRENT_USER_HANDLE} "${DESKTOP_CORE_KEY}" "Path"
+    !insertmacro LocatorReadValue HKCU ${HKEY_CURRENT_USER_HANDLE} "${DESKTOP_CORE_KEY}" "${DESKTOP_PATH_VALUE}"
     ${If} $LocatorText != ""
-        StrCpy $StandardInstaller "$LocatorText\InstApp.exe"
+        StrCpy $StandardInstaller "$LocatorText${INSTALLER_IN_FOLDER}"
         Return
     ${EndIf}
-    !insertmacro LocatorReadClassValue "${INSTAPP_COMMAND_KEY}"
+    !insertmacro LocatorReadClassValue "${STANDARD_INSTALLER_COMMAND_KEY}"
     StrCpy $LocatorCommand $LocatorText
-    StrCpy $LocatorCut 1
+    StrCpy $LocatorCut ${CUT_BEFORE_PLACEHOLDER}
     Call ${UN}ProgramFromCommand
     StrCpy $StandardInstaller $LocatorCommand
 FunctionEnd

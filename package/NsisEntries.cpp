@@ -1,17 +1,22 @@
-// Writes the setup's registry include (NSIS) from the program's own lists of
-// entries, so that the setup writes, removes and hands back exactly what a
-// start of Pelorin writes, with no copy of any text to drift:
+// Writes the setup's registry include (NSIS) from the program's own layout and
+// lists of entries, so that the setup names the keys Pelorin names, and writes,
+// removes and hands back exactly what a start of Pelorin writes, with no copy of
+// any text to drift:
 //
+//   ${SETTINGS_KEY} and the rest   each key and value of the layout the setup's
+//                                  scripts name themselves, named for its constant
+//   ForEachFileType MACRO          MACRO inserted for each file type's extension
 //   WriteCandidateEntries          the entries every start writes, machine-wide
 //   RemoveCandidateEntries ROOT    the same entries removed from HKLM or HKCU
 //   HandBackTypes ROOT             each type handed back in one class layer
 //   HandBackChoices                each type's chosen program handed back (HKCU)
 //
-// Built for the build machine and run there (package/CMakeLists.txt); it takes
-// only the text rules, which make no platform calls.
+// Built for the build machine and run there (package/CMakeLists.txt), from the
+// text rules (cmake/TextSources.cmake), which make no platform calls.
 //
 //   NsisEntries <include to write>
 #include "registry/AssociationEntries.h"
+#include "registry/CommandText.h"
 #include "registry/RegistryLayout.h"
 
 #include <algorithm>
@@ -100,6 +105,51 @@ std::vector<std::string> KeyAndParents(const std::string& path) {
         key.erase(key.rfind('\\'));
     }
     return keys;
+}
+
+struct Define {
+    const char* name;
+    std::string text;
+};
+
+// The keys and values of the layout that the setup's scripts read or write themselves
+// (Locator.nsh, SyncFolder.nsh, Pelorin.nsi), the standard installer's name as Pelorin joins
+// it to the desktop software's folder, and the file types' extensions.
+void WriteLayout(std::FILE* out) {
+    const Define defines[] = {
+        {"SETTINGS_KEY", layout::kSettingsKey},
+        {"CLASSES_PREFIX", layout::kUserClassesPrefix},
+        {"OTHER_INSTALLER_COMMAND_KEY", layout::kOtherInstallerCommandKey},
+        {"DESKTOP_CORE_KEY", layout::kDesktopCoreKey},
+        {"DESKTOP_PATH_VALUE", layout::kDesktopPathValue},
+        {"STANDARD_INSTALLER_COMMAND_KEY", layout::kStandardInstallerCommandKey},
+        {"INSTALLER_IN_FOLDER", cmdtext::InstallerInFolder("")},
+    };
+    const struct {
+        const char* name;
+        std::size_t number;
+    } numbers[] = {
+        {"CUT_BEFORE_QUOTED_PLACEHOLDER", layout::kCutBeforeQuotedPlaceholder},
+        {"CUT_BEFORE_PLACEHOLDER", layout::kCutBeforePlaceholder},
+    };
+    std::fputs(
+        "; The keys Pelorin reads and writes that the setup's scripts name themselves, each\n"
+        "; named for the layout's constant (registry/RegistryLayout.h): layout::kSettingsKey is\n"
+        "; ${SETTINGS_KEY}. CLASSES_PREFIX is layout::kUserClassesPrefix, in front of a class\n"
+        "; key's path below HKCU and HKLM alike; INSTALLER_IN_FOLDER what\n"
+        "; cmdtext::InstallerInFolder adds to the desktop software's folder; the CUT_ numbers how far\n"
+        "; ahead of its \"%\" a found command is cut.\n",
+        out);
+    for (const Define& define : defines)
+        std::fprintf(out, "!define %s %s\n", define.name, Quoted(define.text).c_str());
+    for (const auto& number : numbers) std::fprintf(out, "!define %s %zu\n", number.name, number.number);
+    std::fputs(
+        "\n; MACRO inserted once for each file type, with its extension, in the program's order.\n"
+        "!macro ForEachFileType MACRO\n",
+        out);
+    for (const layout::PalmFileType& type : layout::PalmFileTypes)
+        std::fprintf(out, "    !insertmacro ${MACRO} %s\n", Quoted(type.extension).c_str());
+    std::fputs("!macroend\n\n", out);
 }
 
 std::size_t Depth(const std::string& path) {
@@ -216,9 +266,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::fputs(
-        "; Made at build time by package/NsisEntries.cpp from the program's own lists of\n"
-        "; entries (registry/AssociationEntries.cpp); Pelorin.nsi includes it. Not to be edited.\n\n",
+        "; Made at build time by package/NsisEntries.cpp from the program's own layout and lists\n"
+        "; of entries (registry/RegistryLayout.h, registry/AssociationEntries.cpp); Pelorin.nsi\n"
+        "; includes it before Locator.nsh and SyncFolder.nsh. Not to be edited.\n\n",
         out);
+    WriteLayout(out);
     const std::vector<assoc::Entry> entries = assoc::ApplicationEntries(kProgramMark);
     WriteCandidateEntries(out, entries);
     WriteRemoval(out, entries);

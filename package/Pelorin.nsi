@@ -6,6 +6,10 @@
 ; folder is ever started by the setup or the uninstaller: they run elevated, and
 ; software of that age often lives in a folder every user may write.
 ;
+; Beside it: SyncFolder.nsh finds the HotSync software's folder and shows the
+; folder page; Locator.nsh finds the standard installer as Pelorin does; Texts.nsh
+; holds the texts in every language.
+;
 ; Built by package/make-dist.sh, which defines:
 ;   VERSION   the project's version (four numbers)
 ;   PUBLISHER, COPYRIGHT_YEAR  the project's publisher and copyright year
@@ -13,7 +17,9 @@
 ;   PROGRAM_SIZE  its size in bytes
 ;   LICENSE   the licence as a Windows text file
 ;   OUTFILE   the setup to write
-;   ENTRIES   the include made from the program's own entries (package/NsisEntries.cpp)
+;   ENTRIES   the include made from the program's own layout and entries
+;             (package/NsisEntries.cpp): the keys Pelorin reads and writes that the
+;             scripts name, ${SETTINGS_KEY} and the rest, and the entries' macros
 ;   SIGN      (when signing) the command that signs a file in place: the setup and
 ;             the uninstaller it carries are signed as makensis writes them
 ;
@@ -43,6 +49,10 @@ SetDateSave off
 !define OPENER_SWITCH "/ask"
 ; The entry of earlier versions, which opened the standard installer.
 !define EARLIER_LINK "Pelorin.lnk"
+
+; SHChangeNotify's event and flag (shlobj.h), as Pelorin sends them after its writes.
+!define SHCNE_ASSOCCHANGED 0x08000000
+!define SHCNF_IDLIST 0
 
 !define SETUP_EXIT_NO_FOLDER 10
 !define SETUP_EXIT_PELORIN_OPEN 11
@@ -78,8 +88,6 @@ VIAddVersionKey /LANG=1033 LegalCopyright "Copyright (c) ${COPYRIGHT_YEAR} ${PUB
 !define MUI_UNICON "${__FILEDIR__}\..\res\icons\program.ico"
 !define MUI_ABORTWARNING
 
-Var FoundFolder       ; the HotSync software's folder found on this PC, or empty
-Var FoundWhere        ; "user" (registered for this account), "machine" (for every user), or empty
 Var SetupAccount      ; the account this setup runs as
 Var DesktopAccount    ; the account of the desktop it shows on
 Var AnotherAccount    ; "yes" when the two differ
@@ -87,8 +95,6 @@ Var AccountPhrase     ; "your account (name)", or the administrator's where this
 Var EarlierVersion    ; the version of the Pelorin this setup replaces, or empty
 Var InstalledSize     ; the installed files, Pelorin.exe and its uninstaller, in KiB
 Var FinishText
-Var FolderPage.Field
-Var FolderPage.Text
 
 ; The licence asks for no consent: it is shown, and Next goes on.
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
@@ -117,7 +123,8 @@ Page custom FolderPageShow FolderPageLeave
 !define MUI_PAGE_CUSTOMFUNCTION_PRE un.ComposeFinishText
 !insertmacro MUI_UNPAGE_FINISH
 
-; Before the texts, which name its keys.
+; The program's keys and entries, then the standard installer's locator, which reads them.
+!include "${ENTRIES}"
 !include "${__FILEDIR__}\Locator.nsh"
 
 ; The setup speaks the user's language: Windows' UI language, as NSIS picks it
@@ -134,14 +141,8 @@ Page custom FolderPageShow FolderPageLeave
 !insertmacro MUI_LANGUAGE Italian
 !insertmacro MUI_LANGUAGE Japanese
 !include /CHARSET=UTF8 "${__FILEDIR__}\Texts.nsh"
-; The folder page's text, in lines: it runs up to two lines longer in the other
-; languages than in English, whose page stays as it was.
-LangString FolderTextLines ${LANG_ENGLISH} 8
-LangString FolderTextLines ${LANG_GERMAN} 10
-LangString FolderTextLines ${LANG_FRENCH} 10
-LangString FolderTextLines ${LANG_SPANISHINTERNATIONAL} 10
-LangString FolderTextLines ${LANG_ITALIAN} 10
-LangString FolderTextLines ${LANG_JAPANESE} 10
+; The HotSync software's folder: where it is found, why one cannot take Pelorin, its page.
+!include "${__FILEDIR__}\SyncFolder.nsh"
 UninstallButtonText "$(UninstallButton)"
 
 ; The Start-menu entry as a setup of any language made it, and the one of earlier versions.
@@ -255,8 +256,6 @@ FunctionEnd
     IntOp $R0 $R0 + $R2
 !macroend
 
-!include "${ENTRIES}"
-
 Section "Pelorin" SecProgram
     SectionIn RO
     ; Pelorin may have been opened since the folder page; nothing is written yet.
@@ -286,8 +285,8 @@ Section "Pelorin" SecProgram
     ${EndIf}
     !insertmacro WriteCandidateEntries
     SetRegView default
-    ; SHCNE_ASSOCCHANGED: "Open with" lists learn of Pelorin.
-    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+    ; "Open with" lists learn of Pelorin.
+    System::Call 'shell32::SHChangeNotify(i ${SHCNE_ASSOCCHANGED}, i ${SHCNF_IDLIST}, p 0, p 0)'
 
     ; On 64-bit Windows this 32-bit setup's entry lands in the 32-bit view
     ; (WOW6432Node), which Add/Remove Programs lists too.
@@ -314,104 +313,6 @@ SectionEnd
     !insertmacro MUI_DESCRIPTION_TEXT ${SecProgram} "$(ProgramDescription)"
     !insertmacro MUI_DESCRIPTION_TEXT ${SecSendTo} "$(SendToDescription)"
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
-
-; ---- Finding the folder.
-
-!macro NoteMissingLibrary folder name
-    ${IfNot} ${FileExists} "${folder}\${name}"
-        StrCpy $R9 "$R9$\r$\n    ${name}"
-    ${EndIf}
-!macroend
-
-; $R9: the libraries $R8 lacks, one a line, or empty when it holds all three.
-Function MissingLibraries
-    StrCpy $R9 ""
-    !insertmacro NoteMissingLibrary $R8 INSTAIDE.dll
-    !insertmacro NoteMissingLibrary $R8 CONDMGR.dll
-    !insertmacro NoteMissingLibrary $R8 UserData.dll
-FunctionEnd
-
-; $R8 without a trailing backslash, but for a drive's root.
-Function TrimFolder
-    StrCpy $R9 $R8 1 -1
-    StrLen $R7 $R8
-    ${If} $R9 == "\"
-    ${AndIf} $R7 > 3
-        StrCpy $R8 $R8 -1
-    ${EndIf}
-FunctionEnd
-
-; $R8: the folder of a machine-wide registered installer's command in $LocatorText
-; (cut $LocatorCut before its "%"), when it holds the three libraries; else empty.
-Function FolderOfRegisteredInstaller
-    StrCpy $R8 ""
-    ${If} $LocatorText == ""
-        Return
-    ${EndIf}
-    StrCpy $LocatorCommand $LocatorText
-    Call ProgramFromCommand
-    ${GetParent} $LocatorCommand $R8
-    Call TrimFolder
-    Call MissingLibraries
-    ${If} $R8 == ""
-    ${OrIf} $R9 != ""
-        StrCpy $R8 ""
-    ${EndIf}
-FunctionEnd
-
-; $FoundFolder and $FoundWhere: the folder the HotSync software registered for
-; this account, where it holds the libraries; else the folder of the standard
-; installer registered for every user (the sources Pelorin's locator reads), where
-; that holds them; else the registered one all the same, which the folder check
-; then refuses by name.
-Function FindSyncFolder
-    StrCpy $FoundWhere ""
-    !insertmacro LocatorReadValue HKCU ${HKEY_CURRENT_USER_HANDLE} "${DESKTOP_CORE_KEY}" "Path"
-    StrCpy $R8 $LocatorText
-    Call TrimFolder
-    StrCpy $FoundFolder $R8
-    ${If} $FoundFolder != ""
-        Call MissingLibraries
-        ${If} $R9 == ""
-            StrCpy $FoundWhere user
-            Return
-        ${EndIf}
-    ${EndIf}
-    !insertmacro LocatorReadValue HKLM ${HKEY_LOCAL_MACHINE_HANDLE} "Software\Classes\${INSTAPP_COMMAND_KEY}" ""
-    !insertmacro LocatorExpand ${HKEY_LOCAL_MACHINE_HANDLE} "Software\Classes\${INSTAPP_COMMAND_KEY}"
-    StrCpy $LocatorCut 1
-    Call FolderOfRegisteredInstaller
-    ${If} $R8 == ""
-        !insertmacro LocatorReadValue HKLM ${HKEY_LOCAL_MACHINE_HANDLE} "Software\Classes\${INSTALLBUDDY_COMMAND_KEY}" ""
-        !insertmacro LocatorExpand ${HKEY_LOCAL_MACHINE_HANDLE} "Software\Classes\${INSTALLBUDDY_COMMAND_KEY}"
-        StrCpy $LocatorCut 2
-        Call FolderOfRegisteredInstaller
-    ${EndIf}
-    ${If} $R8 != ""
-        StrCpy $FoundFolder $R8
-        StrCpy $FoundWhere machine
-    ${ElseIf} $FoundFolder != ""
-        StrCpy $FoundWhere user
-    ${EndIf}
-FunctionEnd
-
-; $R9: why $INSTDIR cannot take Pelorin, or empty when it holds the three libraries.
-Function ExplainUnfitFolder
-    StrCpy $R9 ""
-    ${If} $INSTDIR == ""
-        StrCpy $R9 "$(FolderNoSoftware)"
-        Return
-    ${EndIf}
-    StrCpy $R8 $INSTDIR
-    Call MissingLibraries
-    ${If} $R9 != ""
-        StrCpy $R9 "$(FolderLacks)"
-        ${If} $FoundFolder != ""
-        ${AndIf} $FoundFolder != $INSTDIR
-            StrCpy $R9 "$R9$\r$\n$(FolderRegisteredIs)"
-        ${EndIf}
-    ${EndIf}
-FunctionEnd
 
 Function .onInit
     Call RefuseNonAdministrator
@@ -475,98 +376,6 @@ Function NoteEarlierVersion
     ${EndIf}
 FunctionEnd
 
-; ---- The folder page: what was found and why, the folder, and a Browse that
-; offers no "Make New Folder" (a new folder can never hold the libraries).
-
-Function FolderPageShow
-    !insertmacro MUI_HEADER_TEXT "$(FolderTitle)" "$(FolderSubtitle)"
-    nsDialogs::Create 1018
-    Pop $0
-    ${If} $0 == error
-        Abort
-    ${EndIf}
-    ${If} $FoundWhere == user
-        StrCpy $1 "$(FolderFoundForUser)"
-    ${ElseIf} $FoundWhere == machine
-        StrCpy $1 "$(FolderFoundForMachine)"
-    ${ElseIf} $AnotherAccount == yes
-        StrCpy $1 "$(FolderEmptyAnotherAccount)"
-    ${Else}
-        StrCpy $1 "$(FolderEmpty)"
-    ${EndIf}
-    ; The text 8 units a line, the folder's group 6 below it (in English 64 and 70).
-    IntOp $2 $(FolderTextLines) * 8
-    IntOp $3 $2 + 6
-    ${NSD_CreateLabel} 0 0 100% $2u "$(FolderIntro)$1$\r$\n$\r$\n$(FolderHowToFind)"
-    Pop $FolderPage.Text
-    ${NSD_CreateGroupBox} 0 $3u 100% 34u "$(FolderGroup)"
-    Pop $0
-    IntOp $2 $3 + 14
-    ${NSD_CreateText} 8u $2u -72u 12u "$INSTDIR"
-    Pop $FolderPage.Field
-    ${NSD_OnChange} $FolderPage.Field FolderPageChanged
-    IntOp $2 $3 + 13
-    ${NSD_CreateBrowseButton} -60u $2u 52u 14u "$(FolderBrowse)"
-    Pop $0
-    ${NSD_OnClick} $0 FolderPageBrowse
-    Push $FolderPage.Field
-    Call FolderPageChanged
-    nsDialogs::Show
-FunctionEnd
-
-; Next only with a folder named.
-Function FolderPageChanged
-    Pop $0
-    ${NSD_GetText} $FolderPage.Field $0
-    GetDlgItem $1 $HWNDPARENT 1
-    ${If} $0 == ""
-        EnableWindow $1 0
-    ${Else}
-        EnableWindow $1 1
-    ${EndIf}
-FunctionEnd
-
-!define BIF_RETURNONLYFSDIRS 0x0001
-!define BIF_NEWDIALOGSTYLE 0x0040
-!define BIF_NONEWFOLDERBUTTON 0x0200
-Function FolderPageBrowse
-    Pop $0
-    System::Alloc 520
-    Pop $2
-    ; The title through a register: a text is never parsed as part of the call.
-    StrCpy $6 "$(FolderBrowseTitle)"
-    System::Call '*(p $HWNDPARENT, p 0, p r2, w r6, i ${BIF_RETURNONLYFSDIRS}|${BIF_NEWDIALOGSTYLE}|${BIF_NONEWFOLDERBUTTON}, p 0, p 0, i 0) p .r1'
-    System::Call 'shell32::SHBrowseForFolderW(p r1) p .r3'
-    ${If} $3 != 0
-        System::Call 'shell32::SHGetPathFromIDListW(p r3, w .r4) i .r5'
-        System::Call 'ole32::CoTaskMemFree(p r3)'
-        ${If} $5 != 0
-            ${NSD_SetText} $FolderPage.Field $4
-        ${EndIf}
-    ${EndIf}
-    System::Free $1
-    System::Free $2
-FunctionEnd
-
-Function FolderPageLeave
-    ${NSD_GetText} $FolderPage.Field $INSTDIR
-    StrCpy $R8 $INSTDIR
-    Call TrimFolder
-    StrCpy $INSTDIR $R8
-    Call ExplainUnfitFolder
-    ${If} $R9 != ""
-        MessageBox MB_OK|MB_ICONEXCLAMATION "$R9"
-        ${If} $FoundFolder != ""
-            ${NSD_SetText} $FolderPage.Field $FoundFolder
-        ${EndIf}
-        Abort
-    ${EndIf}
-    Call WaitUntilPelorinIsClosed
-    ${If} $R9 != yes
-        Abort
-    ${EndIf}
-FunctionEnd
-
 ; $R9 "yes" where Windows opens the type ${EXT} for this account with this
 ; Pelorin.exe (its own answer, the user's choice included), else unchanged.
 !macro NoteOpener EXT
@@ -595,9 +404,7 @@ Function PelorinOpensEveryType
         Return
     ${EndIf}
     StrCpy $R9 yes
-    !insertmacro NoteOpener .prc
-    !insertmacro NoteOpener .pdb
-    !insertmacro NoteOpener .pqa
+    !insertmacro ForEachFileType NoteOpener
 FunctionEnd
 
 Function ComposeFinishText
@@ -724,8 +531,8 @@ Section "Uninstall"
     ${EndIf}
     !insertmacro RemoveCandidateEntries HKLM
     !insertmacro RemoveCandidateEntries HKCU
-    DeleteRegKey HKCU "Software\Pelorin"
+    DeleteRegKey HKCU "${SETTINGS_KEY}"
     DeleteRegKey HKLM "${ARP_KEY}"
-    ; SHCNE_ASSOCCHANGED: "Open with" lists forget Pelorin.
-    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+    ; "Open with" lists forget Pelorin.
+    System::Call 'shell32::SHChangeNotify(i ${SHCNE_ASSOCCHANGED}, i ${SHCNF_IDLIST}, p 0, p 0)'
 SectionEnd

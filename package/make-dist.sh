@@ -16,8 +16,8 @@
 #
 # product.env is the build's list of the product's facts (cmake/product.env.in):
 # the version, the publisher and the copyright year come from there. The
-# entries include is the setup's registry entries, made from the program's own
-# (package/NsisEntries.cpp).
+# entries include is the setup's registry include, made from the program's own
+# layout and entries (package/NsisEntries.cpp).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 exe="$1" out="$3" entries="$4"

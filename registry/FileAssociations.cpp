@@ -3,8 +3,8 @@
 #include "registry/FileAssociations.h"
 
 #include "framework/AnsiText.h"
-#include "framework/SystemVersion.h"
 #include "framework/LazyLibrary.h"
+#include "framework/SystemVersion.h"
 #include "registry/AssociationEntries.h"
 #include "registry/Classes.h"
 #include "registry/CommandText.h"
@@ -12,8 +12,8 @@
 #include "registry/RegistryValue.h"
 #include "registry/ShellStart.h"
 #include "registry/StandardInstaller.h"
+#include "registry/SystemAssociations.h"
 
-#include <objbase.h>
 #include <shlobj.h>
 
 #include <iterator>
@@ -22,36 +22,6 @@
 #include <vector>
 
 namespace assoc {
-
-// The interfaces and classes of the Set Associations dialog and of the question
-// which program opens a type (Vista and later), declared here because the
-// program's own code sees XP's headers, which lack them; only the first methods
-// are declared, the ones called. COM objects are let go through Release, never
-// deleted through an interface, so the interfaces need no virtual destructor.
-// Outside any unnamed namespace: the compiler would know that no class of this
-// file implements an interface of its own there, and take every call through it
-// for one that cannot happen.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-struct AssociationDialog : IUnknown {
-    virtual HRESULT STDMETHODCALLTYPE LaunchAdvancedAssociationUI(LPCWSTR appRegistryName) = 0;
-};
-struct AssociationRegistration : IUnknown {
-    // `type` and `level` are the enumerations ASSOCIATIONTYPE and ASSOCIATIONLEVEL.
-    virtual HRESULT STDMETHODCALLTYPE QueryCurrentDefault(LPCWSTR query, int type, int level,
-                                                          LPWSTR* association) = 0;
-};
-#pragma GCC diagnostic pop
-constexpr GUID kAssociationDialogClass = {
-    0x1968106d, 0xf3b5, 0x44cf, {0x89, 0x0e, 0x11, 0x6f, 0xcb, 0x9e, 0xce, 0xf1}};
-constexpr GUID kAssociationDialogInterface = {
-    0x1f76a169, 0xf994, 0x40ac, {0x8f, 0xc8, 0x09, 0x59, 0xe8, 0x87, 0x47, 0x10}};
-constexpr GUID kAssociationRegistrationClass = {
-    0x591209c7, 0x767b, 0x42b2, {0x9f, 0xba, 0x44, 0xee, 0x46, 0x15, 0xf2, 0xc7}};
-constexpr GUID kAssociationRegistrationInterface = {
-    0x4e530b0a, 0xe611, 0x4c77, {0xa3, 0xac, 0x90, 0x31, 0xd0, 0x22, 0x28, 0x1b}};
-constexpr int kAssociationByExtension = 0;  // AT_FILEEXTENSION
-constexpr int kEffectiveAssociation = 1;    // AL_EFFECTIVE: what opens the type for this user
 
 namespace {
 
@@ -118,13 +88,6 @@ bool UpdateEntries(const std::vector<Entry>& entries, bool userEntries = true) {
     return changed;
 }
 
-// An ASCII name (an extension, the registered name) as the 16-bit text the shell's calls take.
-std::u16string WideName(const char* name) {
-    std::u16string wide;
-    for (; *name != '\0'; ++name) wide += static_cast<char16_t>(static_cast<unsigned char>(*name));
-    return wide;
-}
-
 // A value of the machine's, read in its 64-bit view where Windows has one (the 32-bit view
 // of 64-bit Windows need not carry it; 32-bit Windows ignores the flag); false where it is
 // missing, of another type, or larger than `size`.
@@ -159,89 +122,32 @@ bool MachineRegistersTheApplication() {
 // on Windows 10 and later.
 bool RunningVersion(choice::WindowsVersion* version) {
     OSVERSIONINFOW info;
-    if (!RunningSystemVersion(&info)) return false;
+    if (!sysversion::Running(&info)) return false;
     *version = {info.dwMajorVersion, info.dwMinorVersion, info.dwBuildNumber, 0};
     if (info.dwMajorVersion >= 10) version->revision = RunningRevision();
     return true;
 }
 
-// A new object of a system class, through the interface asked for; nullptr where
-// there is none. COM must be ready on this thread.
-template <class Interface>
-Interface* CreateSystemObject(const GUID& objectClass, const GUID& interfaceId) {
-    using CreateInstance = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
-    const auto create = LazyFunction<CreateInstance>("ole32.dll", "CoCreateInstance");
-    Interface* object = nullptr;
-    if (create == nullptr || FAILED(create(objectClass, nullptr, CLSCTX_INPROC_SERVER, interfaceId,
-                                           reinterpret_cast<void**>(&object))))
-        return nullptr;
-    return object;
-}
-
-// The class the system says opens files of an extension for this user (Vista
-// and later); nothing where it gives no answer. A name the ANSI code page
-// cannot hold comes back empty: no class of the program's is named so.
-std::optional<std::string> EffectiveDefaultClass(const char* extension) {
-    if (!RunsVistaOrLater()) return std::nullopt;
-    const shell::ComApartment apartment;
-    if (!apartment.ready()) return std::nullopt;
-    using FreeMemory = void(WINAPI*)(LPVOID);
-    const auto free = LazyFunction<FreeMemory>("ole32.dll", "CoTaskMemFree");
-    if (free == nullptr) return std::nullopt;
-    AssociationRegistration* registration = CreateSystemObject<AssociationRegistration>(
-        kAssociationRegistrationClass, kAssociationRegistrationInterface);
-    if (registration == nullptr) return std::nullopt;
-    const std::u16string query = WideName(extension);
-    LPWSTR answer = nullptr;
-    const HRESULT asked = registration->QueryCurrentDefault(
-        ansitext::AsWide(query.c_str()), kAssociationByExtension, kEffectiveAssociation, &answer);
-    registration->Release();
-    std::optional<std::string> found;
-    if (SUCCEEDED(asked) && answer != nullptr) {
-        std::string name;
-        found = ansitext::ToAnsi(ansitext::FromWide(answer), name) ? name : std::string();
-    }
-    if (answer != nullptr) free(answer);
-    return found;
-}
-
 // The system's answer for a type, told against the program's own open command.
 EffectiveDefault AskEffectiveDefault(const char* extension, const char* exePath) {
-    const std::optional<std::string> answer = EffectiveDefaultClass(extension);
+    const std::optional<std::string> answer = sysassoc::EffectiveDefaultClass(extension);
     if (!answer) return EffectiveDefault::NoAnswer;
     if (answer->empty()) return EffectiveDefault::Another;
     const std::string command = classes::ReadText((*answer + layout::kOpenCommandSubkey).c_str(), "");
     return command == cmdtext::OpenCommand(exePath) ? EffectiveDefault::Ours : EffectiveDefault::Another;
 }
 
-// Vista to 8.1: the Set Associations dialog for the registered name; false when
-// it cannot be created or its launch fails. (From Windows 10 on the same call
-// only shows a note pointing at the settings.)
-bool LaunchAssociationDialog() {
-    AssociationDialog* dialog =
-        CreateSystemObject<AssociationDialog>(kAssociationDialogClass, kAssociationDialogInterface);
-    if (dialog == nullptr) return false;
-    const std::u16string name = WideName(layout::kRegisteredAppName);
-    const HRESULT launched = dialog->LaunchAdvancedAssociationUI(ansitext::AsWide(name.c_str()));
-    dialog->Release();
-    return SUCCEEDED(launched);
-}
-
-// The system's chooser, bound on first use.
-HRESULT WINAPI SystemOpenWithDialog(HWND owner, const OpenWithRequest* request) {
-    const auto dialog = LazyFunction<OpenWithDialog>("shell32.dll", "SHOpenWithDialog");
-    return dialog != nullptr ? dialog(owner, request) : E_NOTIMPL;
-}
-
 // The chooser for each type another program opens, with "Always use" ticked, so that its OK makes
 // the choice the type's default. It is given a file name of the type (it opens no file, and the
 // file need not exist): the chooser takes the type from the name's extension.
-void OpenWithForEachType(const bool (&taken)[kTypeCount], OpenWithDialog openWith) {
+void OpenWithForEachType(const bool (&taken)[kTypeCount], sysassoc::OpenWithDialog openWith) {
     for (std::size_t i = 0; i < kTypeCount; ++i) {
         if (!taken[i]) continue;
-        const std::u16string file = WideName(kChooserFileName) + WideName(layout::PalmFileTypes[i].extension);
-        const OpenWithRequest request = {ansitext::AsWide(file.c_str()), nullptr,
-                                         kOpenWithForceRegistration | kOpenWithRegisterExtension};
+        const std::u16string file = sysassoc::WideName(sysassoc::kChooserFileName) +
+                                    sysassoc::WideName(layout::PalmFileTypes[i].extension);
+        const sysassoc::OpenWithRequest request = {
+            ansitext::AsWide(file.c_str()), nullptr,
+            sysassoc::kOpenWithForceRegistration | sysassoc::kOpenWithRegisterExtension};
         openWith(nullptr, &request);
     }
 }
@@ -285,11 +191,11 @@ bool RestoreStandardInstaller(const char* extension, const char* progId) {
 
 void OpenUsersChoicePage(const char* exePath) {
     choice::WindowsVersion version{};
-    if (RunningVersion(&version)) OpenUsersChoicePage(version, exePath, SystemOpenWithDialog);
+    if (RunningVersion(&version)) OpenUsersChoicePage(version, exePath, sysassoc::OpenWithDialogOfTheSystem);
 }
 
 void OpenUsersChoicePage(const choice::WindowsVersion& version, const char* exePath,
-                         OpenWithDialog openWith) {
+                         sysassoc::OpenWithDialog openWith) {
     const choice::Page page = choice::PageFor(version);
     if (page == choice::Page::None) return;
     // What opens each type now that registering is written, asked as before the prompt.
@@ -303,7 +209,7 @@ void OpenUsersChoicePage(const choice::WindowsVersion& version, const char* exeP
     if (!anyTaken) return;
     if (page == choice::Page::AssociationDialog) {
         const shell::ComApartment apartment;
-        if (!apartment.ready() || !LaunchAssociationDialog()) OpenWithForEachType(taken, openWith);
+        if (!apartment.ready() || !sysassoc::LaunchAssociationDialog()) OpenWithForEachType(taken, openWith);
         return;
     }
     shell::Open(choice::SettingsUri(page, MachineRegistersTheApplication()).c_str());
@@ -311,7 +217,7 @@ void OpenUsersChoicePage(const choice::WindowsVersion& version, const char* exeP
 
 void NotifyShellOfAssociationChange() {
     using ChangeNotify = void(WINAPI*)(LONG, UINT, LPCVOID, LPCVOID);
-    const auto notify = LazyFunction<ChangeNotify>("shell32.dll", "SHChangeNotify");
+    const auto notify = syslib::LazyFunction<ChangeNotify>("shell32.dll", "SHChangeNotify");
     if (notify != nullptr) notify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
 }
 

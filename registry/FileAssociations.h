@@ -4,6 +4,7 @@
 #pragma once
 
 #include "registry/ChoicePage.h"
+#include "registry/SystemAssociations.h"
 
 #include <windows.h>
 
@@ -25,19 +26,6 @@ bool RegisterHandler(const char* extension, const char* progId, const char* frie
 bool IsDefaultHandler(const char* extension, const char* progId, const char* exePath);
 bool RestoreStandardInstaller(const char* extension, const char* progId);
 
-// The system's own chooser of a program for a file (SHOpenWithDialog, Vista and
-// later), in its own layout, declared here as the XP headers lack it.
-struct OpenWithRequest {
-    const wchar_t* file;
-    const wchar_t* fileClass;  // nullptr: the class of the file's extension
-    int flags;
-};
-inline constexpr int kOpenWithRegisterExtension = 0x2;  // OAIF_REGISTER_EXT: OK registers the choice
-inline constexpr int kOpenWithForceRegistration = 0x8;  // OAIF_FORCE_REGISTRATION: "Always use" ticked
-// The file the chooser is named for a type: this and the type's extension.
-inline constexpr char kChooserFileName[] = "Handheld file";
-using OpenWithDialog = HRESULT(WINAPI*)(HWND owner, const OpenWithRequest* request);
-
 // After registering, where the program still does not open a type (as the system
 // answers, or where it gives no answer, as the registry says: most often a choice
 // of the user's own names another program, which no program may write), opens the
@@ -49,7 +37,8 @@ void OpenUsersChoicePage(const char* exePath);
 // instead, called through `openWith` once for each type another program opens.
 // On Windows 11 the page is the registration's own: the machine's where the setup
 // made one, else the user's.
-void OpenUsersChoicePage(const choice::WindowsVersion& version, const char* exePath, OpenWithDialog openWith);
+void OpenUsersChoicePage(const choice::WindowsVersion& version, const char* exePath,
+                         sysassoc::OpenWithDialog openWith);
 
 // Tells the shell that file associations changed, so Explorer shows the new
 // icons and openers without waiting for a restart.

@@ -60,6 +60,8 @@
 // closed after their one or two values.
 #pragma once
 
+#include <cstddef>
+
 namespace layout {
 
 // Settings.
@@ -146,6 +148,10 @@ inline constexpr char kOtherInstallerCommandKey[] = "InstallBuddy.Document\\shel
 inline constexpr char kDesktopCoreKey[] = "Software\\U.S. Robotics\\Pilot Desktop\\Core";
 inline constexpr char kDesktopPathValue[] = "Path";
 inline constexpr char kStandardInstallerCommandKey[] = "Applications\\Instapp.exe\\shell\\open\\command";
+// In an open command found there, "%1" follows the program's path after one character (the
+// space) or two (a space and the quote opening "%1"): how far ahead of its "%" the command is cut.
+inline constexpr std::size_t kCutBeforeQuotedPlaceholder = 2;
+inline constexpr std::size_t kCutBeforePlaceholder = 1;
 
 // The default (unnamed) value of a key.
 inline constexpr char kDefaultValue[] = "";

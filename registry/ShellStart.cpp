@@ -9,7 +9,7 @@ namespace shell {
 
 ComApartment::ComApartment() {
     using Initialize = HRESULT(WINAPI*)(LPVOID, DWORD);
-    const auto initialize = LazyFunction<Initialize>("ole32.dll", "CoInitializeEx");
+    const auto initialize = syslib::LazyFunction<Initialize>("ole32.dll", "CoInitializeEx");
     if (initialize == nullptr) return;
     const HRESULT result = initialize(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     // Already initialised in another apartment: COM can still be used, but that is not ours to end.
@@ -20,13 +20,13 @@ ComApartment::ComApartment() {
 ComApartment::~ComApartment() {
     if (!mustUninitialize_) return;
     using Uninitialize = void(WINAPI*)();
-    const auto uninitialize = LazyFunction<Uninitialize>("ole32.dll", "CoUninitialize");
+    const auto uninitialize = syslib::LazyFunction<Uninitialize>("ole32.dll", "CoUninitialize");
     if (uninitialize != nullptr) uninitialize();
 }
 
 bool Open(const char* target) {
     using Execute = BOOL(WINAPI*)(SHELLEXECUTEINFOA*);
-    const auto execute = LazyFunction<Execute>("shell32.dll", "ShellExecuteExA");
+    const auto execute = syslib::LazyFunction<Execute>("shell32.dll", "ShellExecuteExA");
     if (execute == nullptr) return false;
     // The shell may hand the start to extensions that want COM.
     const ComApartment apartment;

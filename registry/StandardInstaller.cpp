@@ -1,5 +1,6 @@
 #include "registry/StandardInstaller.h"
 
+#include "framework/FilePath.h"
 #include "registry/Classes.h"
 #include "registry/CommandText.h"
 #include "registry/RegistryLayout.h"
@@ -12,17 +13,8 @@ namespace installer {
 
 namespace {
 
-// In a registered open command, "%1" follows the program's path after one
-// character (the space) or two (a space and the quote opening "%1").
-constexpr std::size_t kCutBeforeQuotedPlaceholder = 2;
-constexpr std::size_t kCutBeforePlaceholder = 1;
-
 // Not in every MinGW's headers: CreateProcess refusing a program whose manifest asks for elevation.
 constexpr DWORD kElevationRequired = 740;
-
-bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
 
 // A REG_EXPAND_SZ text with the environment's variables put in (a "%1" is no
 // variable and stays); any other text as it is.
@@ -42,19 +34,10 @@ std::string ReadCommand(const char* key) {
     return Expanded(classes::Read(key, layout::kDefaultValue));
 }
 
-// The folder that holds a program's file, as a full path; empty when it cannot be formed.
-std::string FolderOf(const std::string& program) {
-    char full[MAX_PATH] = {};
-    char* name = nullptr;
-    const DWORD length = GetFullPathNameA(program.c_str(), MAX_PATH, full, &name);
-    if (length == 0 || length >= MAX_PATH || name == nullptr) return {};
-    return std::string(full, name);
-}
-
 DWORD CreateWithProcess(const std::string& file, const std::string& commandLine) {
     std::string line = commandLine;
     // In its own folder, not in the one this process was started in (often the document's).
-    const std::string folder = FolderOf(file);
+    const std::string folder = filepath::FolderOf(file);
     STARTUPINFOA startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
@@ -77,14 +60,14 @@ const Starters kSystemStarters = {CreateWithProcess, OpenWithShell};
 std::string FindStandardInstaller() {
     const std::string otherInstaller = ReadCommand(layout::kOtherInstallerCommandKey);
     if (!otherInstaller.empty())
-        return cmdtext::ProgramFromCommand(otherInstaller, kCutBeforeQuotedPlaceholder);
+        return cmdtext::ProgramFromCommand(otherInstaller, layout::kCutBeforeQuotedPlaceholder);
 
     const std::string desktopFolder =
         reg::ReadText(HKEY_CURRENT_USER, layout::kDesktopCoreKey, layout::kDesktopPathValue);
     if (!desktopFolder.empty()) return cmdtext::InstallerInFolder(desktopFolder);
 
     return cmdtext::ProgramFromCommand(ReadCommand(layout::kStandardInstallerCommandKey),
-                                       kCutBeforePlaceholder);
+                                       layout::kCutBeforePlaceholder);
 }
 
 bool StartStandardInstaller(const Starters& starters) {
@@ -92,7 +75,7 @@ bool StartStandardInstaller(const Starters& starters) {
     if (installer.empty()) return false;
 
     for (const std::string& candidate : cmdtext::LaunchCandidates(installer)) {
-        if (!Exists(candidate)) continue;
+        if (!filepath::Exists(candidate)) continue;
         const DWORD error = starters.create(candidate, cmdtext::LaunchCommandLine(installer));
         // Vista and later: an installer whose manifest asks to run elevated is refused to this
         // unelevated process; the shell asks the user instead. XP never refuses so.

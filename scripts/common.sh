@@ -25,6 +25,15 @@ build_windows() {
     cmake --build "$build_dir" -j "$(nproc)"
 }
 
+# Builds the plain text rules natively with clang (native/: their sanitizer tests and fuzzers) in
+# build/native, whose path it leaves in native_build_dir.
+native_build_dir="$build_dir/native"
+build_native() {
+    cmake -S "$root_dir/native" -B "$native_build_dir" -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+    cmake --build "$native_build_dir" -j "$(nproc)"
+}
+
 # The sync software's folder: the stand-ins and their sample store, with the given programs beside them.
 make_sync_folder() {
     local folder="$1"

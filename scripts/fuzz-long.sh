@@ -5,13 +5,10 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/common.sh"
-native_build_dir="$build_dir/native"
 seconds="${1:-300}"
 
 "$here/setup.sh"
-cmake -S "$root_dir/native" -B "$native_build_dir" -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$native_build_dir" -j "$(nproc)" >/dev/null
+build_native >/dev/null
 
 # One folder a fuzzer in the build folder: its growing corpus, its log, its crashes.
 run_dir="$native_build_dir/fuzz-long"

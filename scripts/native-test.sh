@@ -5,10 +5,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/common.sh"
-native_build_dir="$build_dir/native"
 
 "$here/setup.sh"
-cmake -S "$root_dir/native" -B "$native_build_dir" -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$native_build_dir" -j "$(nproc)"
+build_native
 ctest --test-dir "$native_build_dir" --output-on-failure -j "$(nproc)" "$@"

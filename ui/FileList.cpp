@@ -30,7 +30,7 @@ int TextWidth(HDC dc, const std::u16string& text) {
 // Where a row's parts go within `row`, in the font selected into `dc`. Margins follow the
 // font's height, so they grow with the system's scale as the text does. A refused row has the
 // system's small warning icon at its left, its text beside it.
-struct Layout {
+struct RowLayout {
     POINT mark;
     RECT title;
     RECT size;
@@ -42,14 +42,15 @@ int MarkSize() {
     return GetSystemMetrics(SM_CXSMICON);
 }
 
-Layout LayOut(HDC dc, const dlgtext::FileRow& row, const std::u16string& detail, const RECT& area, int line) {
+RowLayout MeasureRow(HDC dc, const dlgtext::FileRow& row, const std::u16string& detail, const RECT& area,
+                     int line) {
     const int pad = line / 6 + 1;
     const int margin = line / 4 + 1;
     const int top = area.top + pad;
     const int mark = row.installable ? 0 : MarkSize();
     const int left = area.left + margin + (mark == 0 ? 0 : mark + margin);
     const int right = area.right - margin;
-    Layout layout{};
+    RowLayout layout{};
     layout.mark = {area.left + margin, top};
     const int sizeWidth = row.size.empty() ? 0 : TextWidth(dc, row.size);
     const int titleRight = sizeWidth == 0 ? right : right - sizeWidth - line;
@@ -108,7 +109,7 @@ UINT RowPainter::RowHeight(HWND list, const dlgtext::FileRow& row) {
     MeasuredAt(client.right);
     const HDC dc = GetDC(list);
     const HGDIOBJ oldFont = SelectObject(dc, FontOf(list));
-    const int height = LayOut(dc, row, dlgtext::DetailLine(row), client, Line(dc)).height;
+    const int height = MeasureRow(dc, row, dlgtext::DetailLine(row), client, Line(dc)).height;
     SelectObject(dc, oldFont);
     ReleaseDC(list, dc);
     return static_cast<UINT>(height < kMostRowHeight ? height : kMostRowHeight);
@@ -138,7 +139,7 @@ void RowPainter::DrawRow(const DRAWITEMSTRUCT& item, const dlgtext::FileRow& row
     const COLORREF oldColor = SetTextColor(dc, text);
 
     const std::u16string detail = dlgtext::DetailLine(row);
-    const Layout layout = LayOut(dc, row, detail, item.rcItem, Line(dc));
+    const RowLayout layout = MeasureRow(dc, row, detail, item.rcItem, Line(dc));
     if (!row.installable) {
         // Shared, the system's own: it is never destroyed.
         const int mark = MarkSize();

@@ -5,6 +5,7 @@
 
 #include "framework/AnsiText.h"
 #include "framework/CommandTail.h"
+#include "framework/FilePath.h"
 
 #include <windows.h>
 
@@ -12,36 +13,23 @@
 #include <string>
 #include <vector>
 
-// What the system names an open file by: its volume's serial number and the file's 128-bit
-// identifier (low-order half first), in the layout of FILE_ID_INFO (Windows 8 and later; the XP
-// headers lack it).
-struct FileIdentity {
-    ULONGLONG volume;
-    ULONGLONG id[2];
-};
-// Fills `identity` for an open file; false where the system cannot say.
-using FileIdentityLookup = bool (*)(HANDLE file, FileIdentity* identity);
-// GetFileInformationByHandleEx for FileIdInfo, bound on first use: false before Windows 8, and
-// on a file system that gives no such identifier.
-bool SystemFileIdentity(HANDLE file, FileIdentity* identity);
-
 // One file of a start.
 struct SelectedFile {
     // What the install library gets: ANSI bytes that name the file (cmdtail::AnsiPath).
     std::string libraryPath;
     // The file's full path, without quotes, in its long form where it exists: what the dialog shows.
     std::u16string fullPath;
-    // The same for every naming of the file (FileKey).
+    // The same for every naming of the file (filepath::FileKey).
     std::u16string key;
 };
 
 class FileSelection {
 public:
     // `toAnsi` and `shortPath` are how a path becomes the ANSI bytes the library takes.
-    // `identity` is how a file is told from another (FileKey).
+    // `identity` is how a file is told from another (filepath::FileKey).
     explicit FileSelection(cmdtail::AnsiConverter toAnsi = ansitext::ToAnsi,
-                           cmdtail::ShortPathLookup shortPath = ansitext::ShortPath,
-                           FileIdentityLookup identity = SystemFileIdentity);
+                           cmdtail::ShortPathLookup shortPath = filepath::ShortPath,
+                           filepath::FileIdentityLookup identity = filepath::SystemFileIdentity);
 
     // The files a start names itself, as it names them: without the tail's quotes, and a
     // relative path from the current folder, which the library then gets as it is. A file no
@@ -71,21 +59,9 @@ private:
 
     cmdtail::AnsiConverter m_toAnsi;
     cmdtail::ShortPathLookup m_shortPath;
-    FileIdentityLookup m_identity;
+    filepath::FileIdentityLookup m_identity;
     std::vector<SelectedFile> m_files;
     bool m_open = true;
     HWND m_window = nullptr;
     UINT m_message = 0;
 };
-
-// Whether a path names an existing file (not a folder).
-bool IsExistingFile(const std::u16string& path);
-// A path's full, long form without quotes (GetFullPathNameW, then GetLongPathNameW where the
-// file exists); the path as it is where even the first fails.
-std::u16string FullPath(const std::u16string& path);
-// What tells two namings of one file apart from two files, where the file opens (which sees
-// through letter case, short names, relative paths and other links to it): its identity as
-// `identity` gives it, else the volume's serial number and the file's 64-bit index, which ReFS
-// does not keep unique; where neither is known, its full, long path in upper case.
-std::u16string FileKey(const std::u16string& path, FileIdentityLookup identity);
-std::u16string FileKey(const std::u16string& path);

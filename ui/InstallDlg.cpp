@@ -31,14 +31,14 @@ constexpr int kUserLabel = -1;
 constexpr UINT_PTR kRemoveItem = 1;
 
 // A file's row, its start read and judged. A path that names no existing file is not checked:
-// it goes to the library as it always has, and the library answers for it. It is looked for only
+// it goes to the library as it stands, and the library answers for it. It is looked for only
 // where the check could not read the file, so that a file that opens is opened once.
 dlgtext::FileRow CheckedRow(const SelectedFile& file, const uitext::Source& texts) {
     const std::u16string name = dlgtext::FileName(file.fullPath);
     const handheld::Verdict verdict = handheld::CheckFile(file.fullPath);
     const bool unread =
         verdict.outcome == handheld::Outcome::CannotBeRead || verdict.outcome == handheld::Outcome::InUse;
-    if (unread && !IsExistingFile(file.fullPath)) return dlgtext::RowOf(name, nullptr, texts);
+    if (unread && !filepath::IsExistingFile(file.fullPath)) return dlgtext::RowOf(name, nullptr, texts);
     return dlgtext::RowOf(name, &verdict, texts);
 }
 
@@ -172,8 +172,8 @@ void CInstallDlg::CheckAgain() {
 void CInstallDlg::OnDropFiles(UINT drop, LPARAM) {
     using QueryFile = UINT(WINAPI*)(HDROP, UINT, LPWSTR, UINT);
     using Finish = void(WINAPI*)(HDROP);
-    const auto query = LazyFunction<QueryFile>("shell32.dll", "DragQueryFileW");
-    const auto finish = LazyFunction<Finish>("shell32.dll", "DragFinish");
+    const auto query = syslib::LazyFunction<QueryFile>("shell32.dll", "DragQueryFileW");
+    const auto finish = syslib::LazyFunction<Finish>("shell32.dll", "DragFinish");
     const auto files = reinterpret_cast<HDROP>(static_cast<UINT_PTR>(drop));
     std::vector<std::u16string> paths;
     const UINT count = query != nullptr ? query(files, 0xFFFFFFFF, nullptr, 0) : 0;
@@ -181,7 +181,7 @@ void CInstallDlg::OnDropFiles(UINT drop, LPARAM) {
         std::u16string path(query(files, i, nullptr, 0), u'\0');
         query(files, i, ansitext::AsWide(path.data()), static_cast<UINT>(path.size() + 1));
         // A dropped folder is no file to install.
-        if (IsExistingFile(path)) paths.push_back(std::move(path));
+        if (filepath::IsExistingFile(path)) paths.push_back(std::move(path));
     }
     if (finish != nullptr) finish(files);
     if (m_selection == nullptr || !m_selection->IsOpen() || paths.empty()) return;
@@ -297,7 +297,7 @@ void CInstallDlg::OnCancel() {
 }
 
 void CInstallDlg::OnWebLink() {
-    OpenWebPage();
+    webpage::Open();
 }
 
 void CInstallDlg::OnPaint() {

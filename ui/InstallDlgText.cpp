@@ -54,13 +54,13 @@ std::u16string FilesSummary(std::size_t count, std::size_t installable, const st
             if (c == u'&') name.push_back(c);
             name.push_back(c);
         }
-        return FillText(texts.Text(Id::IDS_SUMMARY_ONE_FILE), {name});
+        return uitext::FillText(texts.Text(Id::IDS_SUMMARY_ONE_FILE), {name});
     }
-    const std::u16string counted = DecimalText(static_cast<std::uint32_t>(count));
-    if (installable == count) return FillText(texts.Text(Id::IDS_SUMMARY_FILES), {counted});
+    const std::u16string counted = uitext::DecimalText(static_cast<std::uint32_t>(count));
+    if (installable == count) return uitext::FillText(texts.Text(Id::IDS_SUMMARY_FILES), {counted});
     if (installable == 0) return texts.Text(Id::IDS_SUMMARY_NONE_INSTALLABLE);
-    return FillText(texts.Text(Id::IDS_SUMMARY_SOME_INSTALLABLE),
-                    {counted, DecimalText(static_cast<std::uint32_t>(installable))});
+    return uitext::FillText(texts.Text(Id::IDS_SUMMARY_SOME_INSTALLABLE),
+                            {counted, uitext::DecimalText(static_cast<std::uint32_t>(installable))});
 }
 
 }  // namespace dlgtext

@@ -28,8 +28,8 @@ struct FileRow {
 };
 
 // The row of the file `fileName`, as `verdict` judged it. No verdict (nullptr): a path that names
-// no existing file, which is not checked and reaches the library as it always has. Worded in the
-// language of `texts`.
+// no existing file, which is not checked: it is installable, and the library, which is handed it as
+// it stands, answers for it. Worded in the language of `texts`.
 FileRow RowOf(const std::u16string& fileName, const handheld::Verdict* verdict, const uitext::Source& texts);
 
 // The line the list draws below a row's title: its kind and the file's own name ("Application ·

@@ -35,7 +35,7 @@ void CMakeDefaultDlg::OnNo() {
     EndDialog(IDC_PROMPT_NO);
 }
 
-void TellNowTheOpener() {
+void CMakeDefaultDlg::TellNowTheOpener() {
     if (CWinApp* app = AfxGetApp()) app->PrepareControlsLook();
     const std::u16string told = resources::UserTexts().Text(uitext::Id::IDS_NOW_THE_OPENER);
     MessageBoxW(nullptr, ansitext::AsWide(told.c_str()), ansitext::AsWide(u"" PELORIN_PRODUCT_NAME),

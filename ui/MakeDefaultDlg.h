@@ -10,6 +10,10 @@ public:
 
     int m_dontAsk = 0;  // the "Do not ask again" box: 0 clear, 1 ticked
 
+    // Says, in a message box, that the program now opens the three file types: after Yes where
+    // nothing else would show that it worked.
+    static void TellNowTheOpener();
+
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     const MessageMap* GetMessageMap() const override;
@@ -19,6 +23,3 @@ protected:
     void OnYes();
     void OnNo();
 };
-
-// Says, in a message box, that the program now opens the three file types.
-void TellNowTheOpener();

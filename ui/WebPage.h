@@ -3,4 +3,8 @@
 
 // Opens PELORIN_WEB_PAGE in the user's browser, through the shell's start the rest of
 // the program uses (registry/ShellStart.h), which shows no error box of its own.
-void OpenWebPage();
+namespace webpage {
+
+void Open();
+
+}  // namespace webpage

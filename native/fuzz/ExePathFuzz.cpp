@@ -1,5 +1,5 @@
 // Fuzzes the program's reading of its own path from its command line.
-#include "app/CommandLine.h"
+#include "app/Start.h"
 #include "framework/CommandTail.h"
 #include "tests/support/LeadBytes.h"
 
@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto text = fuzz::Terminated(data, size);
     const std::string_view line = text.get();
-    const std::string path = cmdline::ExePath(text.get());
+    const std::string path = start::ExePath(text.get());
 
     if (!line.empty() && line.front() == '"') {
         fuzz::Require(!fuzz::Contains(path, "\""), "a quoted path comes out without quotes");

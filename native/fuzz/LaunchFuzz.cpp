@@ -1,6 +1,6 @@
 // Fuzzes how the standard installer is started: the file names tried and the
 // command line it receives.
-#include "app/CommandLine.h"
+#include "app/Start.h"
 #include "registry/CommandText.h"
 
 #include <string>
@@ -49,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(commandLine == (blank ? "\"" + path + "\"" : path), "the path is quoted only for a blank");
     if (fuzz::Contains(path, "\"")) return 0;  // no file name holds a quote, so none is started
     fuzz::Require(!HasUnquotedBlank(commandLine), "no blank splits the command line");
-    fuzz::Require(cmdline::ExePath(commandLine.c_str()) == path, "the started program reads its path whole");
+    fuzz::Require(start::ExePath(commandLine.c_str()) == path, "the started program reads its path whole");
     return 0;
 }

@@ -1,6 +1,6 @@
 // Fuzzes the open command and icon entry written for a program's path, read
 // back the way the shell and the program read them.
-#include "app/CommandLine.h"
+#include "app/Start.h"
 #include "framework/CommandTail.h"
 #include "registry/CommandText.h"
 #include "tests/support/LeadBytes.h"
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (fuzz::Contains(path, "\"")) return 0;  // no file name holds a quote
     // Whatever blanks the folder holds, the program is the whole path and the file stays one argument.
-    fuzz::Require(cmdline::ExePath(command.c_str()) == path, "the program reads its own path back");
+    fuzz::Require(start::ExePath(command.c_str()) == path, "the program reads its own path back");
     fuzz::Require(std::string_view(cmdtail::Tail(command.c_str(), testtext::NoLeadBytes)) == file,
                   "the file is the whole tail");
     if (!fuzz::Contains(path, "%"))

@@ -19,7 +19,7 @@ TEST(DecimalText, GivesEveryDigitOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
-        EXPECT_TRUE(DecimalText(c.number) == c.text);
+        EXPECT_TRUE(uitext::DecimalText(c.number) == c.text);
     }
 }
 

@@ -364,7 +364,7 @@ TEST_F(FileAssociations, TheSystemsAnswerOutweighsTheRegistryBothWays) {
 // What the system's chooser was asked for, one line a call.
 std::vector<std::string> g_openWithCalls;
 
-HRESULT WINAPI RecordOpenWith(HWND owner, const assoc::OpenWithRequest* request) {
+HRESULT WINAPI RecordOpenWith(HWND owner, const sysassoc::OpenWithRequest* request) {
     std::string file;
     for (const wchar_t* c = request->file; *c != L'\0'; ++c) file += static_cast<char>(*c);
     g_openWithCalls.push_back("file=[" + file + "] class=" + (request->fileClass ? "given" : "none") +

@@ -127,7 +127,7 @@ TEST(FileSelection, HoldsAFileOnceHoweverItIsNamed) {
     };
     for (const auto& naming : namings) {
         SCOPED_TRACE(naming.what);
-        EXPECT_EQ(FileKey(naming.path), FileKey(file));
+        EXPECT_EQ(filepath::FileKey(naming.path), filepath::FileKey(file));
         // Started on it alone: the library gets the path as the start named it.
         FileSelection selection;
         EXPECT_TRUE(MessageBoxesDuring([&] { selection.AddNamed({naming.path, file, other}); }).empty());
@@ -148,14 +148,14 @@ TEST(FileSelection, HoldsAFileOnceHoweverItIsNamed) {
     ASSERT_TRUE(selection.HandOverPaths());
     EXPECT_EQ(*selection.HandOverPaths(),
               std::vector<std::string>{driver::Narrow(W(selection.Files()[0].fullPath))});
-    EXPECT_NE(FileKey(file), FileKey(other));
+    EXPECT_NE(filepath::FileKey(file), filepath::FileKey(other));
 }
 
 // ReFS, as Windows 11's Dev Drive and servers have it: a 64-bit index two files may share, and a
 // 128-bit identifier that tells them apart. Stood in for from the file's real index: one low-order
 // half for every file, the index in the high-order half.
 constexpr ULONGLONG kSharedHalf = 0x5EF5;
-bool SharedIndexIdentity(HANDLE file, FileIdentity* identity) {
+bool SharedIndexIdentity(HANDLE file, filepath::FileIdentity* identity) {
     BY_HANDLE_FILE_INFORMATION info = {};
     if (GetFileInformationByHandle(file, &info) == 0) return false;
     *identity = {info.dwVolumeSerialNumber,
@@ -163,7 +163,7 @@ bool SharedIndexIdentity(HANDLE file, FileIdentity* identity) {
     return true;
 }
 // Before Windows 8, and on a file system that gives no such identifier (FAT): the look-up fails.
-bool NoIdentity(HANDLE, FileIdentity*) {
+bool NoIdentity(HANDLE, filepath::FileIdentity*) {
     return false;
 }
 
@@ -175,15 +175,15 @@ TEST(FileSelection, KeysAFileByTheSystemsIdentifierWhereItGivesOneElseByItsIndex
     ASSERT_TRUE(CreateHardLinkW(W(link), W(file), nullptr));
     const struct {
         const char* what;
-        FileIdentityLookup identity;
+        filepath::FileIdentityLookup identity;
     } lookups[] = {
-        {"as this system gives it", SystemFileIdentity},
+        {"as this system gives it", filepath::SystemFileIdentity},
         {"ReFS: one index, two identifiers", SharedIndexIdentity},
         {"no identifier: the index", NoIdentity},
     };
     for (const auto& l : lookups) {
         SCOPED_TRACE(l.what);
-        FileSelection selection(ansitext::ToAnsi, ansitext::ShortPath, l.identity);
+        FileSelection selection(ansitext::ToAnsi, filepath::ShortPath, l.identity);
         selection.AddNamed({file, other, Upper(file), link, ShortPathOf(file)});
         ASSERT_EQ(selection.Files().size(), 2u) << "each naming of one file once, the other file too";
         EXPECT_EQ(selection.Files()[1].fullPath, other);
@@ -192,8 +192,8 @@ TEST(FileSelection, KeysAFileByTheSystemsIdentifierWhereItGivesOneElseByItsIndex
         EXPECT_EQ(Keys(selection)[0].substr(0, 1), u"*") << "by the file, not by a path";
     }
     // The whole identifier makes the key, not the half an index would fill.
-    const std::u16string key = FileKey(file, SharedIndexIdentity);
-    EXPECT_NE(key, FileKey(other, SharedIndexIdentity));
+    const std::u16string key = filepath::FileKey(file, SharedIndexIdentity);
+    EXPECT_NE(key, filepath::FileKey(other, SharedIndexIdentity));
     EXPECT_EQ(key.substr(key.size() - 16), u"0000000000005EF5");
 }
 
@@ -232,7 +232,7 @@ std::u16string NoShortNames(const std::u16string& path) {
 
 // The file has no short name, its folder has one (made before short names were turned off).
 std::u16string ShortFoldersOnly(const std::u16string& path) {
-    return IsExistingFile(path) ? std::u16string() : ansitext::ShortPath(path);
+    return filepath::IsExistingFile(path) ? std::u16string() : filepath::ShortPath(path);
 }
 
 TEST(FileSelection, RefusesAloudAFileNoAnsiPathNamesAndKeepsTheOthers) {
@@ -269,8 +269,9 @@ TEST(FileSelection, RefusesAloudAFileNoAnsiPathNamesAndKeepsTheOthers) {
     ASSERT_EQ(folders.Files().size(), 1u);
     const std::string& byFolder = folders.Files()[0].libraryPath;
     EXPECT_EQ(byFolder.find('?'), std::string::npos) << byFolder;
-    EXPECT_EQ(FileKey(U16(driver::Widen(byFolder))), FileKey(inGreek)) << byFolder << " names that file";
-    EXPECT_EQ(Keys(folders), std::vector<std::u16string>{FileKey(inGreek)});
+    EXPECT_EQ(filepath::FileKey(U16(driver::Widen(byFolder))), filepath::FileKey(inGreek))
+        << byFolder << " names that file";
+    EXPECT_EQ(Keys(folders), std::vector<std::u16string>{filepath::FileKey(inGreek)});
 }
 
 }  // namespace

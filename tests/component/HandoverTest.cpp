@@ -2,6 +2,7 @@
 // window a later start hands its files to.
 #include "app/Handover.h"
 #include "app/HandoverBlock.h"
+#include "tests/support/JoinedThread.h"
 #include "tests/support/StandinStore.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ protected:
         std::ofstream(own) << "first start's file";
         std::ofstream(later) << "later start's file";
         selection.AddNamed({Widened(own)});
-        ASSERT_TRUE(handover.BecomeFirst({own}, selection));
+        ASSERT_EQ(handover.BecomeFirst({own}, selection), Handover::Role::First);
         // Found as a later start finds it: by its class, a message-only window.
         receiver = FindWindowExA(HWND_MESSAGE, nullptr, "PelorinReceiver", nullptr);
         ASSERT_NE(receiver, nullptr);
@@ -109,6 +110,52 @@ std::vector<BYTE> SidOf(const char* text) {
     std::vector<BYTE> copy(bytes, bytes + GetLengthSid(sid));
     LocalFree(sid);
     return copy;
+}
+
+// The first start's mutex, by the name every start of this user's in this session opens.
+std::string MutexName() {
+    const handover::Owner own = handover::OwnerOfProcess(GetCurrentProcessId());
+    std::string name = "Local\\Pelorin.InstallDialog";
+    char* sid = nullptr;
+    if (!own.user.empty() && ConvertSidToStringSidA(const_cast<BYTE*>(own.user.data()), &sid)) {
+        name += '.';
+        name += sid;
+        LocalFree(sid);
+    }
+    return name;
+}
+
+LRESULT CALLBACK RefuseCreation(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return message == WM_NCCREATE ? FALSE : DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST(BecomeFirst, WithoutAReceiverActsAloneAndLetsTheMutexGo) {
+    // The receiver's class taken first by one whose windows refuse to be made.
+    const HINSTANCE module = GetModuleHandleA(nullptr);
+    UnregisterClassA("PelorinReceiver", module);
+    WNDCLASSA refusing = {};
+    refusing.lpfnWndProc = RefuseCreation;
+    refusing.hInstance = module;
+    refusing.lpszClassName = "PelorinReceiver";
+    ASSERT_NE(RegisterClassA(&refusing), 0);
+
+    FileSelection selection;
+    Handover handover;
+    EXPECT_EQ(handover.BecomeFirst({}, selection), Handover::Role::Alone);
+    EXPECT_EQ(FindWindowExA(HWND_MESSAGE, nullptr, "PelorinReceiver", nullptr), nullptr);
+    // A later start, in another thread as it would be in another process, gets the mutex at once.
+    DWORD gotIt = WAIT_TIMEOUT;
+    {
+        const JoinedThread later([&gotIt] {
+            const HANDLE mutex = OpenMutexA(SYNCHRONIZE, FALSE, MutexName().c_str());
+            if (mutex == nullptr) return;
+            gotIt = WaitForSingleObject(mutex, 0);
+            ReleaseMutex(mutex);
+            CloseHandle(mutex);
+        });
+    }
+    EXPECT_EQ(gotIt, static_cast<DWORD>(WAIT_OBJECT_0));
+    UnregisterClassA("PelorinReceiver", module);
 }
 
 TEST(Owner, IsReadFromTheProcessTokenAndUnreadableForNoProcess) {

@@ -47,7 +47,7 @@ TEST(LibrarySearch, TakesNoLibraryFromTheCurrentFolder) {
     ASSERT_TRUE(CopyFileA((driver::BinFolder() + "\\PlantedLibrary.dll").c_str(), planted.c_str(), FALSE));
     const CurrentFolder inDownloads(folder);
 
-    EXPECT_EQ(LazyFunction<void (*)()>(name, "Anything"), nullptr);
+    EXPECT_EQ(syslib::LazyFunction<void (*)()>(name, "Anything"), nullptr);
     EXPECT_EQ(GetModuleHandleA(name), nullptr);
     EXPECT_FALSE(Exists(planted + ".loaded"));
 
@@ -59,8 +59,8 @@ TEST(LibrarySearch, TakesNoLibraryFromTheCurrentFolder) {
 }
 
 TEST(LibrarySearch, KeepsTheThemedControlsOfTheManifest) {
-    const auto init =
-        LazyFunction<BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*)>("comctl32.dll", "InitCommonControlsEx");
+    const auto init = syslib::LazyFunction<BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*)>(
+        "comctl32.dll", "InitCommonControlsEx");
     ASSERT_NE(init, nullptr);
     HMODULE module = nullptr;
     ASSERT_TRUE(GetModuleHandleExA(

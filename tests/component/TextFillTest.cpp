@@ -23,7 +23,7 @@ TEST(TextFill, FillsEachBlankWithItsValue) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_TRUE(FillText(c.pattern, {u"3", u"70000"}) == c.text);
+        EXPECT_TRUE(uitext::FillText(c.pattern, {u"3", u"70000"}) == c.text);
     }
 }
 

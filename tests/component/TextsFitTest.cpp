@@ -95,8 +95,8 @@ void ExpectSummariesFit(HWND summary, uilang::LanguageId language) {
         texts.Text(Id::IDS_SUMMARY_NO_FILES),
         texts.Text(Id::IDS_SUMMARY_ONE_REFUSED),
         texts.Text(Id::IDS_SUMMARY_NONE_INSTALLABLE),
-        FillText(texts.Text(Id::IDS_SUMMARY_FILES), {u"99"}),
-        FillText(texts.Text(Id::IDS_SUMMARY_SOME_INSTALLABLE), {u"99", u"98"}),
+        uitext::FillText(texts.Text(Id::IDS_SUMMARY_FILES), {u"99"}),
+        uitext::FillText(texts.Text(Id::IDS_SUMMARY_SOME_INSTALLABLE), {u"99", u"98"}),
     };
     RECT client{};
     GetClientRect(summary, &client);

@@ -1,11 +1,11 @@
-#include "app/CommandLine.h"
+#include "app/Start.h"
 
 #include "framework/EnclosingQuotes.h"
 
 #include <algorithm>
 #include <string_view>
 
-namespace cmdline {
+namespace start {
 
 namespace {
 
@@ -75,19 +75,30 @@ std::vector<std::u16string> Pieces(std::u16string_view tail) {
 
 }  // namespace
 
-std::vector<std::u16string> SplitFiles(std::u16string_view tail, FileExists exists, PathKey key) {
+std::vector<std::u16string> SplitFiles(std::u16string_view tail, FileExists exists) {
     // The tail as the install dialog takes one path.
     if (exists(std::u16string(quotes::Enclosing(tail).inside))) return {};
     std::vector<std::u16string> files;
-    std::vector<std::u16string> keys;
     for (std::u16string& piece : Pieces(tail)) {
         if (piece.empty() || !exists(piece)) return {};
-        std::u16string pieceKey = key(piece);
-        if (std::find(keys.begin(), keys.end(), pieceKey) != keys.end()) continue;
-        keys.push_back(std::move(pieceKey));
         files.push_back(std::move(piece));
     }
     return files;
 }
 
-}  // namespace cmdline
+Start ReadStart(std::u16string_view tail, FileExists exists) {
+    constexpr struct {
+        std::u16string_view text;
+        Mode mode;
+    } kSwitches[] = {{u"", Mode::ReadyEveryone},
+                     {u"/u", Mode::HandBack},
+                     {u"/i", Mode::RegisterOnly},
+                     {u"/ask", Mode::AskAgain}};
+    for (const auto& known : kSwitches)
+        if (tail == known.text) return {known.mode, {}};
+    std::vector<std::u16string> files = SplitFiles(tail, exists);
+    if (files.empty()) files.emplace_back(quotes::Enclosing(tail).inside);
+    return {Mode::Install, std::move(files)};
+}
+
+}  // namespace start

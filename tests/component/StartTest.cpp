@@ -1,5 +1,5 @@
 // How the program reads its own command line: its own path, and the files a tail names.
-#include "app/CommandLine.h"
+#include "app/Start.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,8 @@ struct ExePathCase {
 class ExePath : public testing::TestWithParam<ExePathCase> {};
 
 TEST_P(ExePath, IsCutFromTheCommandLine) {
-    EXPECT_EQ(cmdline::ExePath(GetParam().line), GetParam().exePath);
-    EXPECT_TRUE(cmdline::ExePath(Widen(GetParam().line).c_str()) == Widen(GetParam().exePath))
+    EXPECT_EQ(start::ExePath(GetParam().line), GetParam().exePath);
+    EXPECT_TRUE(start::ExePath(Widen(GetParam().line).c_str()) == Widen(GetParam().exePath))
         << "the same line in 16-bit code units";
 }
 
@@ -59,7 +59,7 @@ TEST(IsAbsolutePath, OnlyADriveWithItsRootOrAUncPath) {
         {"C:", false},
         {"", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(cmdline::IsAbsolutePath(c.path), c.absolute) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(start::IsAbsolutePath(c.path), c.absolute) << c.path;
 }
 
 }  // namespace
@@ -103,7 +103,9 @@ TEST(SplitFiles, SeveralPathsOnlyWhereTheWholeTailNamesNoFileAndEveryPieceNamesO
         {u"\"C:\\Palm\\memo.pdb\" ", {u"C:\\Palm\\memo.pdb"}},
         {u"C:\\a\"b.prc", {}},
         {u"C:\\a\"b.prc C:\\Palm\\memo.pdb", {}},
-        {u"C:\\Palm\\memo.pdb C:\\PALM\\MEMO.PDB memo.pdb", {u"C:\\Palm\\memo.pdb"}},
+        // Each naming as it stands: the selection takes the file once.
+        {u"C:\\Palm\\memo.pdb C:\\PALM\\MEMO.PDB memo.pdb",
+         {u"C:\\Palm\\memo.pdb", u"C:\\PALM\\MEMO.PDB", u"memo.pdb"}},
         {u"C:\\Palm\\memo.pdb chess.prc", {}},
         {u"C:\\Palm\\memo.pdb \"\"", {}},
         {u"C:\\Palm\\Memo App.prc C:\\Palm\\memo.pdb", {}},
@@ -113,6 +115,47 @@ TEST(SplitFiles, SeveralPathsOnlyWhereTheWholeTailNamesNoFileAndEveryPieceNamesO
         std::string shown;  // every tail here is ASCII
         for (const char16_t* p = c.tail; *p != u'\0'; ++p) shown.push_back(static_cast<char>(*p));
         SCOPED_TRACE(shown);
-        EXPECT_EQ(cmdline::SplitFiles(c.tail, InFakeFolder, FakeKey), c.files);
+        EXPECT_EQ(start::SplitFiles(c.tail, InFakeFolder), c.files);
     }
+}
+
+TEST(ReadStart, ASwitchIsTheWholeTailAndAnythingElseIsFiles) {
+    using start::Mode;
+    using Files = std::vector<std::u16string>;
+    const struct {
+        const char16_t* tail;
+        Mode mode;
+        Files files;
+    } cases[] = {
+        {u"", Mode::ReadyEveryone, {}},
+        {u"/u", Mode::HandBack, {}},
+        {u"/i", Mode::RegisterOnly, {}},
+        {u"/ask", Mode::AskAgain, {}},
+        // A switch with anything more, or in another case, is no switch: the dialog shows it as a path.
+        {u"/i /u", Mode::Install, {u"/i /u"}},
+        {u"/U", Mode::Install, {u"/U"}},
+        {u"C:\\Palm\\memo.pdb", Mode::Install, {u"C:\\Palm\\memo.pdb"}},
+        {u"\"C:\\Palm\\Memo App.prc\"", Mode::Install, {u"C:\\Palm\\Memo App.prc"}},
+        {u"C:\\Palm\\memo.pdb \"C:\\Palm\\Memo App.prc\" C:\\Palm\\Games\\chess.prc",
+         Mode::Install,
+         {u"C:\\Palm\\memo.pdb", u"C:\\Palm\\Memo App.prc", u"C:\\Palm\\Games\\chess.prc"}},
+        // An older registration's unquoted path with blanks, and a name nothing on the disk has.
+        {u"C:\\Palm\\Old Style Name.prc", Mode::Install, {u"C:\\Palm\\Old Style Name.prc"}},
+        {u"\"C:\\Palm\\\u65E5\u672C.prc\"", Mode::Install, {u"C:\\Palm\\\u65E5\u672C.prc"}},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const char16_t* p = c.tail; *p != u'\0'; ++p)
+            shown.push_back(*p < 0x80 ? static_cast<char>(*p) : '?');
+        SCOPED_TRACE(shown);
+        const start::Start begun = start::ReadStart(c.tail, InFakeFolder);
+        EXPECT_EQ(begun.mode, c.mode);
+        EXPECT_EQ(begun.files, c.files);
+    }
+}
+
+TEST(ReadStart, ASwitchNamesNoFileEvenWhereAFileOfThatNameExists) {
+    const auto everythingExists = [](const std::u16string&) { return true; };
+    for (const char16_t* tail : {u"/u", u"/i", u"/ask"})
+        EXPECT_TRUE(start::ReadStart(tail, everythingExists).files.empty());
 }

@@ -19,13 +19,12 @@ runs="${1:-61}"
 scale_runs=5
 # How far a mode may be from the same work done plainly, in time and in peak memory (the dialog's
 # mode: peak memory is with the dialog up); how far from the least program of its shape; and how
-# large the program may be (the size test of the test command holds the release build to the same
-# figure).
+# large the program may be (the size test's limit, read from where the test command sets it).
 goal_same_ratio=1.02
 goal_same_memory_ratio=1.01
 goal_ratio=1.10
 goal_memory_ratio=1.02
-goal_bytes=98304
+goal_bytes="$(sed -n 's/.*-DLIMIT=\([0-9]*\).*/\1/p' "$root_dir/tests/CMakeLists.txt")"
 # What checking 100 files may add to the install dialog's appearance, in ms.
 goal_check_ms=50
 check_rounds=21

@@ -112,17 +112,20 @@ std::vector<BYTE> SidOf(const char* text) {
     return copy;
 }
 
+// The system's own text of a SID, in ASCII (which every SID's text is).
+std::string SystemsText(std::vector<BYTE> sid) {
+    LPWSTR text = nullptr;
+    if (!ConvertSidToStringSidW(sid.data(), &text)) return "(refused)";
+    std::string ascii;
+    for (const wchar_t* c = text; *c != L'\0'; ++c) ascii.push_back(static_cast<char>(*c));
+    LocalFree(text);
+    return ascii;
+}
+
 // The first start's mutex, by the name every start of this user's in this session opens.
 std::string MutexName() {
     const handover::Owner own = handover::OwnerOfProcess(GetCurrentProcessId());
-    std::string name = "Local\\Pelorin.InstallDialog";
-    char* sid = nullptr;
-    if (!own.user.empty() && ConvertSidToStringSidA(const_cast<BYTE*>(own.user.data()), &sid)) {
-        name += '.';
-        name += sid;
-        LocalFree(sid);
-    }
-    return name;
+    return "Local\\Pelorin.InstallDialog." + SystemsText(own.user);
 }
 
 LRESULT CALLBACK RefuseCreation(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -203,16 +206,6 @@ std::vector<BYTE> RawSid(std::uint64_t authority, const std::vector<DWORD>& subA
     for (const DWORD sub : subAuthorities)
         for (int shift = 0; shift < 32; shift += 8) sid.push_back(static_cast<BYTE>(sub >> shift));
     return sid;
-}
-
-// The system's own text of a SID, in ASCII (which every SID's text is).
-std::string SystemsText(std::vector<BYTE> sid) {
-    LPWSTR text = nullptr;
-    if (!ConvertSidToStringSidW(sid.data(), &text)) return "(refused)";
-    std::string ascii;
-    for (const wchar_t* c = text; *c != L'\0'; ++c) ascii.push_back(static_cast<char>(*c));
-    LocalFree(text);
-    return ascii;
 }
 
 // The mutex's name carries the user's SID as text, made from its bytes; the system, which reads

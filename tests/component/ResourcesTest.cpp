@@ -58,10 +58,6 @@ protected:
 
 // ---- Translations ----
 
-// The languages beside English, each with its own dialogs and texts.
-constexpr uilang::LanguageId kTranslations[] = {uilang::kGerman, uilang::kFrench, uilang::kSpanish,
-                                                uilang::kItalian, uilang::kJapanese};
-
 // Texts a translation keeps as English has them: units, punctuation, and words that are the same.
 struct SameAsEnglish {
     uitext::Id id;
@@ -178,7 +174,9 @@ TEST_F(Translations, EveryDialogIsInEveryLanguageWithTheSameControlsAndItsOwnWor
     for (const WORD id : {static_cast<WORD>(IDD_INSTALL), static_cast<WORD>(IDD_MAKE_DEFAULT)}) {
         const std::optional<DialogTemplate> english = DialogIn(id, uilang::kEnglish);
         ASSERT_TRUE(english);
-        for (const uilang::LanguageId language : kTranslations) {
+        // Each language beside English, with its own dialogs.
+        for (const uilang::LanguageId language : tabletext::kLanguages) {
+            if (language == uilang::kEnglish) continue;
             SCOPED_TRACE(testing::Message() << "dialog " << id << " in " << std::hex << language);
             const std::optional<DialogTemplate> dialog = DialogIn(id, language);
             ASSERT_TRUE(dialog) << "missing";

@@ -6,6 +6,7 @@
 #include "framework/TextFill.h"
 #include "framework/UiLanguage.h"
 #include "res/resource.h"
+#include "tests/support/TableTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,6 @@ HINSTANCE ThisProgram() {
 }
 
 constexpr UINT kDialogs[] = {IDD_INSTALL, IDD_MAKE_DEFAULT};
-constexpr uilang::LanguageId kLanguages[] = {uilang::kEnglish, uilang::kGerman,  uilang::kFrench,
-                                             uilang::kSpanish, uilang::kItalian, uilang::kJapanese};
 
 INT_PTR CALLBACK NoHandling(HWND, UINT, WPARAM, LPARAM) {
     return FALSE;
@@ -113,7 +112,7 @@ TEST(TextsFit, EveryControlsTextInEveryLanguage) {
     const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
     RecordProperty("dots_per_inch", dotsPerInch);
-    for (const uilang::LanguageId language : kLanguages) {
+    for (const uilang::LanguageId language : tabletext::kLanguages) {
         for (const UINT dialogId : kDialogs) {
             SCOPED_TRACE(testing::Message() << "dialog " << dialogId << ", language " << std::hex << language
                                             << std::dec << ", " << dotsPerInch << " dpi");

@@ -70,10 +70,10 @@ void PrintLine(const std::wstring& text) {
 
 // Looks for the window every millisecond, not every 50 as the other commands do: the benchmark times the
 // program from its start to its end, and a late look would count as its time.
-HWND WaitForWindowClosely(const char* caption) {
+HWND WaitForWindowClosely(const std::wstring& caption) {
     const DWORD start = GetTickCount();
     do {
-        const HWND window = FindWindowA(nullptr, caption);
+        const HWND window = FindWindowW(nullptr, caption.c_str());
         if (window != nullptr && IsWindowVisible(window)) return window;
         Sleep(1);
     } while (GetTickCount() - start < 30000);
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     const bool readsText = std::strcmp(command, "text") == 0 && argc > 3;
     const bool whenDrawn = std::strcmp(command, "drawn") == 0 && argc > 3;
     const HWND dialog = readsText   ? WaitForWindowWithControl(caption, id)
-                        : whenDrawn ? WaitForWindowClosely(argv[2])
+                        : whenDrawn ? WaitForWindowClosely(caption)
                                     : driver::WaitForWindow(0, caption, 30000);
     if (dialog == nullptr) {
         std::fprintf(stderr, "no window \"%s\"\n", argv[2]);

@@ -24,6 +24,7 @@ inline constexpr Row kRows[] = {
 #undef PELORIN_TEXT
 };
 
+// The program's languages, in the order of the table's columns.
 inline constexpr uilang::LanguageId kLanguages[] = {uilang::kEnglish, uilang::kGerman,  uilang::kFrench,
                                                     uilang::kSpanish, uilang::kItalian, uilang::kJapanese};
 
